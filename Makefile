@@ -1,0 +1,32 @@
+# Entry points. Each target installs what it needs, configures, builds and runs.
+JOBS ?= $(shell nproc)
+PLAY_ARGS ?=
+
+.PHONY: play test bench tsan deps clean
+
+deps:
+	@bash scripts/setup-deps.sh
+
+play: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target tazzle
+	./build/release/app/tazzle $(PLAY_ARGS)
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=address,undefined -DTAZZLE_WERROR=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) -LE tsan
+	$(MAKE) tsan
+
+tsan: deps
+	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=thread -DTAZZLE_WERROR=ON
+	cmake --build build/tsan -j $(JOBS) --target tazzle_threads_tests
+	cd build/tsan && ctest --output-on-failure -L tsan
+
+bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAZZLE_BENCH=ON
+	cmake --build build/release -j $(JOBS)
+	./build/release/bench/tazzle_bench
+
+clean:
+	rm -rf build

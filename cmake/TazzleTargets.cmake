@@ -1,0 +1,32 @@
+# Shared compile settings and the one-library-per-layer helper.
+
+function(tazzle_compile_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TAZZLE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(TAZZLE_SANITIZE)
+  add_compile_options(-fsanitize=${TAZZLE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=${TAZZLE_SANITIZE})
+endif()
+
+# tazzle_layer(NAME DEPS...): a static library from every .cpp under the
+# current folder, public include root at the repository root.
+function(tazzle_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A desktop/ folder is a backend with its own target and dependencies.
+  list(FILTER sources EXCLUDE REGEX "/desktop/")
+  set(target tazzle_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARGN})
+    tazzle_compile_options(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
