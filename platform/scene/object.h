@@ -1,0 +1,82 @@
+#pragma once
+// Base of everything the scene graph owns (game objects and components), and
+// the generation-checked handle that code keeps instead of a raw pointer.
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Unique for the run; never reused.
+  int32_t GetInstanceID() const { return instance_id_; }
+  uint32_t HandleIndex() const { return slot_; }
+  uint32_t HandleGeneration() const { return generation_; }
+
+ private:
+  int32_t instance_id_;
+  uint32_t slot_;
+  uint32_t generation_;
+};
+
+// Slot table behind every handle. A slot's generation moves on when its object
+// dies, so an old handle to that slot no longer resolves.
+class ObjectRegistry {
+ public:
+  static Object* Resolve(uint32_t slot, uint32_t generation);
+  static size_t LiveCount();
+
+ private:
+  friend class Object;
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Slot>& Slots();
+  static std::vector<uint32_t>& FreeSlots();
+};
+
+// Weak handle to a game object or component. Tests false once the target is
+// destroyed: the C++ form of "a destroyed object compares equal to null".
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) {  // NOLINT: implicit like a pointer
+    if (target) {
+      slot_ = static_cast<const Object*>(target)->HandleIndex();
+      generation_ = static_cast<const Object*>(target)->HandleGeneration();
+    }
+  }
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+  T* Get() const {
+    if (generation_ == 0) return nullptr;
+    return static_cast<T*>(ObjectRegistry::Resolve(slot_, generation_));
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+
+  // Equality of identity; two handles to one destroyed object stay equal.
+  bool operator==(const Ref& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+  bool operator==(const T* p) const { return Get() == p; }
+  void Reset() { slot_ = 0; generation_ = 0; }
+
+ private:
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+}  // namespace plat
