@@ -18,6 +18,10 @@ function(tazzle_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A desktop/ folder is a backend with its own target and dependencies.
   list(FILTER sources EXCLUDE REGEX "/desktop/")
+  # Local work in a shared tree: leave out folders that are mid-edit.
+  if(TAZZLE_SKIP_REGEX)
+    list(FILTER sources EXCLUDE REGEX "${TAZZLE_SKIP_REGEX}")
+  endif()
   set(target tazzle_${name})
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -69,61 +69,67 @@ class Routine {
   Handle handle_;
 };
 
+// The awaitables below keep only trivially destructible members: g++ 12 can
+// destroy the temporaries of a co_await expression twice, which is harmless
+// only for such types. Owned state is copied into the promise on suspend.
 namespace detail {
-// Writes the wait into the suspended routine's promise; the scheduler resumes it.
-inline RoutineWait MakeWait(RoutineWait::Kind kind, double seconds = 0) {
-  RoutineWait w;
-  w.kind = kind;
-  w.seconds = seconds;
-  return w;
-}
 struct WaitAwaiter {
-  RoutineWait wait;
+  RoutineWait::Kind kind;
+  double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
+  void await_suspend(Routine::Handle h) const {
+    RoutineWait& w = h.promise().wait;
+    w = RoutineWait{};
+    w.kind = kind;
+    w.seconds = seconds;
+  }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Resumes on the next frame.
 struct NextFrame {
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(RoutineWait::Kind::NextFrame)}; }
+  detail::WaitAwaiter operator co_await() const { return {RoutineWait::Kind::NextFrame}; }
 };
 // Resumes at the end of this frame, after the late step.
 struct EndOfFrame {
-  detail::WaitAwaiter operator co_await() const { return {detail::MakeWait(RoutineWait::Kind::EndOfFrame)}; }
+  detail::WaitAwaiter operator co_await() const { return {RoutineWait::Kind::EndOfFrame}; }
 };
 // Resumes once this many seconds of scaled time have passed.
 struct WaitForSeconds {
   float seconds;
-  detail::WaitAwaiter operator co_await() const {
-    return {detail::MakeWait(RoutineWait::Kind::ScaledSeconds, seconds)};
-  }
+  detail::WaitAwaiter operator co_await() const { return {RoutineWait::Kind::ScaledSeconds, seconds}; }
 };
 // Resumes once this many seconds of real (unscaled) time have passed.
 struct WaitForSecondsRealtime {
   float seconds;
-  detail::WaitAwaiter operator co_await() const {
-    return {detail::MakeWait(RoutineWait::Kind::RealSeconds, seconds)};
-  }
+  detail::WaitAwaiter operator co_await() const { return {RoutineWait::Kind::RealSeconds, seconds}; }
 };
-// Resumes on the first frame the condition holds (tested once per frame).
+// Resumes on the first later frame the condition holds (tested once per
+// frame). Capture by reference: the condition object itself must stay
+// trivially destructible (see above); it is copied into the routine.
+template <typename F>
 struct WaitUntil {
-  std::function<bool()> condition;
-  detail::WaitAwaiter operator co_await() const {
-    RoutineWait w = detail::MakeWait(RoutineWait::Kind::Until);
+  F condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const {
+    RoutineWait& w = h.promise().wait;
+    w = RoutineWait{};
+    w.kind = RoutineWait::Kind::Until;
     w.condition = condition;
-    return {std::move(w)};
   }
+  void await_resume() const noexcept {}
 };
-// Resumes once an asynchronous operation is done.
+template <typename F>
+WaitUntil(F) -> WaitUntil<F>;
+
+// Resumes once an asynchronous operation is done. The caller's shared_ptr
+// keeps the operation alive until the routine takes its own reference.
 struct WaitForOperation {
-  std::shared_ptr<AsyncOperation> operation;
-  detail::WaitAwaiter operator co_await() const {
-    RoutineWait w = detail::MakeWait(RoutineWait::Kind::Operation);
-    w.operation = operation;
-    return {std::move(w)};
-  }
+  AsyncOperation* operation;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
 };
 
 // Identifies a started routine so that it can be stopped.
@@ -134,7 +140,7 @@ struct RoutineHandle {
 };
 
 // Progress of work spread over frames (scene loads, unloads).
-class AsyncOperation {
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   float Progress() const { return progress_; }
   bool IsDone() const { return done_; }
@@ -155,4 +161,13 @@ class AsyncOperation {
   std::function<void()> on_completed_;
 };
 
+}  // namespace plat
+
+namespace plat {
+inline void WaitForOperation::await_suspend(Routine::Handle h) const {
+  RoutineWait& w = h.promise().wait;
+  w = RoutineWait{};
+  w.kind = RoutineWait::Kind::Operation;
+  if (operation) w.operation = operation->shared_from_this();
+}
 }  // namespace plat

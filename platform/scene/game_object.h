@@ -109,6 +109,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
+  friend GameObject* Instantiate(const std::shared_ptr<const Template>& t, Transform* parent);
   GameObject(World& world, std::string name);
   void Attach(std::unique_ptr<Component> component);
   static bool Usable(const Component* c);

@@ -22,6 +22,8 @@
 
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_graph.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/template.h"
 #include "platform/time/time.h"
 #include "platform/world/frame_system.h"
 

@@ -1,0 +1,66 @@
+#include "platform/scene/transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/world/world.h"
+
+namespace plat {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Transform, WorldPlacementComposesDownTheHierarchy) {
+  World world;
+  Transform& parent = world.CreateGameObject("parent")->transform();
+  parent.SetPosition({10, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
+  Transform& child = world.CreateGameObject("child", &parent)->transform();
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.position(), {12, 0, 0});
+  ExpectNear(child.forward(), Vec3::Right());
+  ExpectNear(child.lossyScale(), {2, 2, 2});
+  ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+  child.SetPosition({10, 4, 0});
+  ExpectNear(child.localPosition(), {0, 2, 0});
+}
+
+TEST(Transform, SetParentKeepsOrResetsTheWorldPlacement) {
+  World world;
+  Transform& parent = world.CreateGameObject("parent")->transform();
+  parent.SetPosition({5, 0, 0});
+  Transform& kept = world.CreateGameObject("kept")->transform();
+  kept.SetPosition({1, 1, 1});
+  kept.SetParent(&parent, true);
+  ExpectNear(kept.position(), {1, 1, 1});
+  ExpectNear(kept.localPosition(), {-4, 1, 1});
+  Transform& local = world.CreateGameObject("local")->transform();
+  local.SetPosition({1, 1, 1});
+  local.SetParent(&parent, false);
+  ExpectNear(local.position(), {6, 1, 1});
+  parent.SetParent(&kept);  // a cycle is refused
+  EXPECT_EQ(parent.parent(), nullptr);
+}
+
+TEST(Transform, ChildrenByNamePathAndSiblingOrder) {
+  World world;
+  Transform& root = world.CreateGameObject("root")->transform();
+  Transform& a = world.CreateGameObject("Pivot", &root)->transform();
+  Transform& b = world.CreateGameObject("Logo", &a)->transform();
+  Transform& c = world.CreateGameObject("Other", &root)->transform();
+  EXPECT_EQ(root.Find("Pivot/Logo"), &b);
+  EXPECT_EQ(root.Find("Logo"), nullptr);
+  EXPECT_EQ(root.Find("Pivot/Missing"), nullptr);
+  EXPECT_EQ(c.GetSiblingIndex(), 1);
+  a.SetAsLastSibling();
+  EXPECT_EQ(root.GetChild(0), &c);
+  EXPECT_EQ(root.GetChild(1), &a);
+  EXPECT_EQ(root.GetChild(7), nullptr);
+}
+
+}  // namespace
+}  // namespace plat
