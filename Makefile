@@ -21,7 +21,7 @@ test: deps
 tsan: deps
 	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=thread -DTAZZLE_WERROR=ON
 	cmake --build build/tsan -j $(JOBS) --target tazzle_threads_tests
-	cd build/tsan && ctest --output-on-failure -L tsan
+	cd build/tsan && ctest --output-on-failure --no-tests=ignore -L tsan
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAZZLE_BENCH=ON
