@@ -3,10 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "app/bootstrap_scene.h"
+#include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Seed of the engine's random source");
   app.add_option("--data-dir", data_dir, "The app's private data folder (default: the XDG data folder)");
   CLI11_PARSE(app, argc, argv);
+
+  if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
+  plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
   tazzle::RegisterBootstrapScene(world);

@@ -1,0 +1,5 @@
+#pragma once
+// OpenGL 3.3 core entry points, linked straight from the system library.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glcorearb.h>

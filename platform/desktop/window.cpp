@@ -1,0 +1,66 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/log/log.h"
+
+namespace plat::desktop {
+
+bool Window::DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+    return false;
+  }
+  sdl_started_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Log::Error(std::string("OpenGL 3.3 core context unavailable: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(0);  // the loop paces frames itself
+  return true;
+}
+
+void Window::Swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+int Window::width() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::height() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_started_) SDL_Quit();
+}
+
+}  // namespace plat::desktop

@@ -1,0 +1,148 @@
+#include "platform/localization/localization.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/device/device_info.h"
+#include "platform/json/json_document.h"
+#include "platform/log/log.h"
+#include "platform/storage/file_io.h"
+
+namespace plat {
+namespace {
+
+using StringTable = std::map<std::string, std::string, std::less<>>;
+using StringTables = std::map<std::string, StringTable, std::less<>>;
+
+struct LocalizationState {
+  std::vector<Locale> locales;
+  std::vector<StringTables> tables;  // one entry per locale
+  int selected = -1;
+  Signal<const Locale&> locale_changed;
+};
+
+LocalizationState& State() {
+  static LocalizationState state;
+  return state;
+}
+
+// Identifiers name files of the folder: plain language tags only.
+bool IsLocaleIdentifier(std::string_view identifier) {
+  return !identifier.empty() && std::all_of(identifier.begin(), identifier.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
+JsonDocument ReadDocument(const std::filesystem::path& path) {
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    Log::Error("localization: cannot read " + path.string());
+    return {};
+  }
+  return JsonDocument::Parse(*text, path.filename().string());
+}
+
+std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
+  const JsonDocument document = ReadDocument(folder / "locales.json");
+  std::vector<Locale> locales;
+  for (JsonView entry : document.Root().Elements()) {
+    Locale locale{entry["identifier"].GetString(), entry["name"].GetString()};
+    if (!IsLocaleIdentifier(locale.identifier)) {
+      Log::Warning("localization: skipped a locale with the identifier \"" + locale.identifier + "\"");
+      continue;
+    }
+    if (std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return l.identifier == locale.identifier; }) !=
+        locales.end())
+      continue;
+    if (locale.name.empty()) locale.name = locale.identifier;
+    locales.push_back(std::move(locale));
+  }
+  return locales;
+}
+
+StringTables ReadTables(const std::filesystem::path& path) {
+  const JsonDocument document = ReadDocument(path);
+  StringTables tables;
+  const JsonView root = document.Root();
+  for (std::string_view table_name : root.Keys()) {
+    StringTable& table = tables[std::string(table_name)];
+    const JsonView entries = root[table_name];
+    for (std::string_view key : entries.Keys()) {
+      if (entries[key].IsString())
+        table[std::string(key)] = entries[key].GetString();
+      else
+        Log::Warning("localization: " + path.filename().string() + " " + std::string(table_name) + "/" +
+                     std::string(key) + " is not a string; skipped");
+    }
+  }
+  return tables;
+}
+
+const std::string* Find(int locale, std::string_view table, std::string_view key) {
+  const LocalizationState& state = State();
+  if (locale < 0 || locale >= static_cast<int>(state.tables.size())) return nullptr;
+  const StringTables& tables = state.tables[static_cast<size_t>(locale)];
+  const auto t = tables.find(table);
+  if (t == tables.end()) return nullptr;
+  const auto entry = t->second.find(key);
+  return entry == t->second.end() ? nullptr : &entry->second;
+}
+
+}  // namespace
+
+bool Localization::Load(const std::filesystem::path& folder) {
+  LocalizationState& state = State();
+  state.locales = ReadLocales(folder);
+  state.tables.clear();
+  for (const Locale& locale : state.locales) state.tables.push_back(ReadTables(folder / (locale.identifier + ".json")));
+  if (state.locales.empty()) {
+    state.selected = -1;
+    Log::Error("localization: no locale found in " + folder.string());
+    return false;
+  }
+  state.selected = std::max(IndexOf(DeviceInfo::SystemLanguage()), 0);
+  return true;
+}
+
+const std::vector<Locale>& Localization::AvailableLocales() { return State().locales; }
+
+int Localization::IndexOf(std::string_view identifier) {
+  const auto& locales = State().locales;
+  for (size_t i = 0; i < locales.size(); ++i)
+    if (locales[i].identifier == identifier) return static_cast<int>(i);
+  return -1;
+}
+
+int Localization::SelectedIndex() { return State().selected; }
+
+const Locale* Localization::SelectedLocale() {
+  const LocalizationState& state = State();
+  return state.selected < 0 ? nullptr : &state.locales[static_cast<size_t>(state.selected)];
+}
+
+bool Localization::SelectLocale(int index) {
+  LocalizationState& state = State();
+  if (index < 0 || index >= static_cast<int>(state.locales.size())) {
+    Log::Warning("localization: no locale " + std::to_string(index) + " among " +
+                 std::to_string(state.locales.size()) + "; selection unchanged");
+    return false;
+  }
+  if (index == state.selected) return true;
+  state.selected = index;
+  // A copy: a listener may load or select again while being told.
+  const Locale locale = state.locales[static_cast<size_t>(index)];
+  state.locale_changed.Raise(locale);
+  return true;
+}
+
+std::string Localization::GetString(std::string_view table, std::string_view key) {
+  if (const std::string* text = Find(SelectedIndex(), table, key)) return *text;
+  if (const std::string* text = Find(IndexOf(kFallbackLocale), table, key)) return *text;
+  return std::string(key);
+}
+
+Subscription Localization::OnLocaleChanged(std::function<void(const Locale&)> listener) {
+  return State().locale_changed.Subscribe(std::move(listener));
+}
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+#include "platform/storage/save_store.h"
+
+#include <string>
+
+#include "platform/storage/open_databases.h"
+
+namespace plat {
+namespace {
+
+KeyValueDatabase* SaveFile(std::string_view file) {
+  return OpenDatabases::Get(std::string(file) + ".save.sqlite");
+}
+
+}  // namespace
+
+bool SaveStore::SaveJson(std::string_view key, const Json& value, std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  return database && database->Put(key, DumpJson(value));
+}
+
+std::optional<Json> SaveStore::LoadJson(std::string_view key, std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  if (!database) return std::nullopt;
+  const std::optional<std::string> text = database->Get(key);
+  if (!text) return std::nullopt;
+  Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_discarded()) return json;
+  database->SetAside(key, "not JSON");
+  return std::nullopt;
+}
+
+bool SaveStore::KeyExists(std::string_view key, std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  return database && database->Contains(key);
+}
+
+bool SaveStore::DeleteKey(std::string_view key, std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  return database && database->Remove(key);
+}
+
+bool SaveStore::DeleteFile(std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  return database && database->RemoveAll();
+}
+
+void SaveStore::SetAside(std::string_view key, std::string_view file, std::string_view expected) {
+  if (KeyValueDatabase* database = SaveFile(file)) database->SetAside(key, "not " + std::string(expected));
+}
+
+}  // namespace plat

@@ -1,0 +1,67 @@
+#pragma once
+// The typed save-game store: values and records under string keys in one or
+// more save files of the data folder (the default file and named ones such as
+// "SaveFile1"), each an SQLite database of JSON texts. Any type with a
+// JsonCodec can be stored: numbers, bools, strings, DateTime, records declared
+// with Fields(), and containers of those.
+//
+//   plat::SaveStore::Save("Main", record);
+//   PlayerData record = plat::SaveStore::Load("Main", PlayerData::Default());
+//   plat::SaveStore::Save("Table", table, "SaveFile1");
+//
+// Each Save is one transaction: after a crash the key holds its old or its new
+// value. A stored value that no longer reads as the asked type is set aside
+// under "<key>.corrupt-<n>" with one log line and the default is returned.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/json/json.h"
+#include "platform/json/json_codec.h"
+
+namespace plat {
+
+class SaveStore {
+ public:
+  static constexpr std::string_view kDefaultFile = "SaveFile";
+
+  // False, with one log line, when the value could not be stored.
+  template <JsonConvertible T>
+    requires(!std::is_convertible_v<const T&, std::string_view>)
+  static bool Save(std::string_view key, const T& value, std::string_view file = kDefaultFile) {
+    return SaveJson(key, ToJson(value), file);
+  }
+  static bool Save(std::string_view key, std::string_view text, std::string_view file = kDefaultFile) {
+    return SaveJson(key, Json(text), file);
+  }
+
+  // The stored value, or `fallback` when the key is absent or unreadable.
+  // Record fields missing from the stored value take their declared defaults.
+  template <JsonConvertible T>
+  static T Load(std::string_view key, T fallback, std::string_view file = kDefaultFile) {
+    const std::optional<Json> json = LoadJson(key, file);
+    if (!json) return fallback;
+    T value{};
+    if (FromJson(*json, value, key)) return value;
+    SetAside(key, file, JsonCodec<T>::kExpected);
+    return fallback;
+  }
+  static std::string Load(std::string_view key, const char* fallback, std::string_view file = kDefaultFile) {
+    return Load(key, std::string(fallback), file);
+  }
+
+  static bool KeyExists(std::string_view key, std::string_view file = kDefaultFile);
+  static bool DeleteKey(std::string_view key, std::string_view file = kDefaultFile);
+  // Removes every key of the file.
+  static bool DeleteFile(std::string_view file = kDefaultFile);
+
+  // The same store for untyped values.
+  static bool SaveJson(std::string_view key, const Json& value, std::string_view file = kDefaultFile);
+  static std::optional<Json> LoadJson(std::string_view key, std::string_view file = kDefaultFile);
+
+ private:
+  static void SetAside(std::string_view key, std::string_view file, std::string_view expected);
+};
+
+}  // namespace plat
