@@ -95,6 +95,16 @@ struct Vec3 {
 
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
+// Integer grid coordinates.
+struct Vec2Int {
+  int x = 0, y = 0;
+  constexpr Vec2Int() = default;
+  constexpr Vec2Int(int x_, int y_) : x(x_), y(y_) {}
+  constexpr Vec2Int operator+(Vec2Int o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2Int operator-(Vec2Int o) const { return {x - o.x, y - o.y}; }
+  constexpr bool operator==(const Vec2Int&) const = default;
+};
+
 struct Vec4 {
   float x = 0, y = 0, z = 0, w = 0;
   constexpr bool operator==(const Vec4&) const = default;

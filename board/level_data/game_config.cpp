@@ -1,0 +1,17 @@
+#include "board/level_data/game_config.h"
+
+namespace Qorv::Tazzle {
+
+plat::Color ColorElement::color() const {
+  const auto config = GameConfig::Instance();
+  return config ? config->PaletteColor(typeColor) : plat::Color::White();
+}
+
+plat::Color GameConfig::PaletteColor(int32_t index) const {
+  if (colors.empty()) return plat::Color::White();
+  if (index < 0) return colors.front();
+  if (static_cast<size_t>(index) >= colors.size()) return colors.back();
+  return colors[static_cast<size_t>(index)];
+}
+
+}  // namespace Qorv::Tazzle
