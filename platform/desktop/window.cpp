@@ -14,26 +14,34 @@ bool Window::DisplayAvailable() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-bool Window::Open(const std::string& title, int width, int height) {
+bool Window::Open(const std::string& title, int width, int height, bool offscreen) {
+  offscreen_ = offscreen;
+  if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // A click that brings the window to the front is a tap on the game too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
     return false;
   }
   sdl_started_ = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
-    return false;
+  // Smoothed edges when the driver offers them; a plain context otherwise.
+  for (const int samples : {4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) break;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
   }
-  context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    Log::Error(std::string("OpenGL 3.3 core context unavailable: ") + SDL_GetError());
+    Log::Error(std::string("No window with an OpenGL 3.3 core context: ") + SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
@@ -54,6 +62,18 @@ int Window::width() const {
 int Window::height() const {
   int w = 0, h = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+int Window::pointWidth() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::pointHeight() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
   return h;
 }
 

@@ -290,9 +290,8 @@ void World::Step(double real_delta) {
   time_.realtime += real_delta;
   time_.time += static_cast<double>(time_.delta_time);
 
-  for (FrameSystem* s : ordered_systems_) s->BeginFrame();
-  if (time_.delta_time > 0)
-    for (FrameSystem* s : ordered_systems_) s->FixedStep(time_.delta_time);
+  ForEachSystem([](FrameSystem& s) { s.BeginFrame(); });
+  if (time_.delta_time > 0) ForEachSystem([&](FrameSystem& s) { s.FixedStep(time_.delta_time); });
 
   RunStarts();
   const size_t live_count = live_.size();
@@ -300,19 +299,26 @@ void World::Step(double real_delta) {
     if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "Update", [&] { c->Update(); });
   delayed_->RunDue();
   routines_->ResumeDue();
-  for (FrameSystem* s : ordered_systems_) s->AfterUpdate();
+  ForEachSystem([](FrameSystem& s) { s.AfterUpdate(); });
   scenes_->Tick();
 
   RunStarts();
   const size_t late_count = live_.size();
   for (size_t i = 0; i < late_count; ++i)
     if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-  for (FrameSystem* s : ordered_systems_) s->AfterLateUpdate();
+  ForEachSystem([](FrameSystem& s) { s.AfterLateUpdate(); });
 
   routines_->ResumeEndOfFrame();
-  for (FrameSystem* s : ordered_systems_) s->EndFrame();
+  ForEachSystem([](FrameSystem& s) { s.EndFrame(); });
   ProcessDestroyQueue();
   CompactStorage();
+}
+
+template <typename Fn>
+void World::ForEachSystem(Fn&& fn) {
+  // A snapshot: a system made during a phase joins from the next phase on.
+  const std::vector<FrameSystem*> systems = ordered_systems_;
+  for (FrameSystem* s : systems) fn(*s);
 }
 
 void World::ProcessDestroyQueue() {

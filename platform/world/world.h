@@ -144,6 +144,7 @@ class World {
   void ProcessDestroyQueue();
   void CompactStorage();
   void RunStarts();
+  template <typename Fn> void ForEachSystem(Fn&& fn);
 
   WorldConfig config_;
   TimeState time_;

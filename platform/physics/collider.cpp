@@ -1,0 +1,28 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/world/world.h"
+
+namespace plat {
+
+void Collider::SetTrigger(bool trigger) {
+  if (is_trigger_ == trigger) return;
+  is_trigger_ = trigger;
+  ShapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+
+void Collider::OnEnable() { gameObject().world().System<PhysicsSystem>().Register(*this); }
+
+void Collider::OnDisable() {
+  if (auto* physics = gameObject().world().FindSystem<PhysicsSystem>()) physics->Unregister(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (!IsActiveAndEnabled()) return;
+  if (auto* physics = gameObject().world().FindSystem<PhysicsSystem>()) physics->MarkStale();
+}
+
+}  // namespace plat

@@ -1,0 +1,95 @@
+#pragma once
+// The World's physics: the registry of live colliders and bodies, the
+// broadphase over their world shapes, ray queries, and the fixed step that
+// moves bodies and reports trigger overlaps.
+//
+// World shapes are cached and rebuilt (with the tree over them) when a
+// collider joins, leaves or changes, at every fixed step, and at the first
+// query of a frame; between those, queries see the transforms as they were.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/physics/bounding_volume_tree.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/ray.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/physics/world_shape.h"
+#include "platform/scene/object.h"
+#include "platform/world/frame_system.h"
+
+namespace plat {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem final : public FrameSystem {
+ public:
+  // The current World's system, made on first use.
+  static PhysicsSystem& Get();
+
+  void BeginFrame() override { MarkStale(); }
+  void FixedStep(float dt) override;
+
+  // Nearest hit within max_distance, ties broken by the order colliders were enabled.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float max_distance, LayerMask mask, QueryTriggers triggers);
+  // Every hit within max_distance, nearest first, appended to `hits`.
+  void RaycastAll(const Ray& ray, float max_distance, LayerMask mask, QueryTriggers triggers,
+                  std::vector<RaycastHit>& hits);
+  // The nearest hits that fit into `results`, nearest first; returns how many were written.
+  int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float max_distance, LayerMask mask,
+                      QueryTriggers triggers);
+
+  // Reads every collider's transform now.
+  void SyncTransforms();
+  void MarkStale() { stale_ = true; }
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+
+ private:
+  struct Proxy {
+    WorldShape shape;
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;
+    uint64_t registration = 0;
+    uint32_t layer_bit = 0;
+    bool trigger = false;
+  };
+  struct TriggerPair {
+    uint64_t first = 0, second = 0;  // registrations, first < second
+    Ref<Collider> a, b;
+    auto Key() const { return std::pair(first, second); }
+  };
+  enum class TriggerPhase { Enter, Stay, Exit };
+
+  void SyncIfStale() {
+    if (stale_) SyncTransforms();
+  }
+  bool Accepts(const Proxy& p, LayerMask mask, QueryTriggers triggers) const {
+    return (p.layer_bit & mask.value) != 0 && (!p.trigger || triggers == QueryTriggers::Collide);
+  }
+  RaycastHit MakeHit(const Proxy& p, const Ray& ray, const ShapeHit& hit) const;
+  void CollectHits(const Ray& ray, float max_distance, LayerMask mask, QueryTriggers triggers,
+                   std::vector<std::pair<uint32_t, ShapeHit>>& out);
+  void MoveBodies(float dt);
+  void UpdateTriggers();
+  std::vector<TriggerPair> FindTriggerPairs() const;
+  bool StillRegistered(const Ref<Collider>& collider, uint64_t registration) const;
+  static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, TriggerPhase phase);
+
+  std::vector<Ref<Collider>> colliders_;  // live colliders; a collider knows its index
+  std::vector<Ref<Rigidbody>> bodies_;
+  uint64_t next_registration_ = 1;
+  bool stale_ = true;
+  std::vector<Proxy> proxies_;
+  std::vector<Bounds> proxy_bounds_;
+  BoundingVolumeTree tree_;
+  std::vector<TriggerPair> trigger_pairs_;  // overlapping at the last step, sorted by key
+  std::vector<std::pair<uint32_t, ShapeHit>> scratch_hits_;
+};
+
+}  // namespace plat

@@ -1,0 +1,116 @@
+// The framework's visual behaviours on real scene objects.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/fx/color_control.h"
+#include "framework/fx/extentions.h"
+#include "framework/fx/group_color_ui.h"
+#include "framework/fx/particle_homing.h"
+#include "framework/fx/selection_desk.h"
+#include "platform/fx/particle_system.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader_property.h"
+#include "platform/scene/scene_graph.h"
+#include "platform/ui/image.h"
+#include "platform/world/world.h"
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+class VisualBehavioursTest : public ::testing::Test {
+ protected:
+  plat::World world;
+};
+
+TEST_F(VisualBehavioursTest, SelectionDeskBlendsColourHeightAndScale) {
+  plat::GameObject* desk = world.CreateGameObject("Desk");
+  desk->transform().SetPosition({1, 2, 3});
+  auto* renderer = desk->AddComponent<plat::MeshRenderer>();
+  auto* selection = desk->AddComponent<SelectionDesk>();
+  selection->deskMaterial = std::make_shared<plat::Material>();
+  selection->deskMaterial->SetColor("_DeskColor", {0, 0, 0, 1});
+  selection->colorSelection = {1, 1, 1, 1};
+  world.Step();
+
+  selection->SetSelectionBlend(0.5f);
+  world.Step();
+  EXPECT_NEAR(desk->transform().position().y, 2.05f, kEps);
+  EXPECT_NEAR(desk->transform().position().x, 1.0f, kEps);
+  EXPECT_NEAR(desk->transform().localScale().y, 1.025f, kEps);
+  const plat::Color shown = renderer->ResolveColor("_DeskColor").value_or(plat::Color::Clear());
+  EXPECT_NEAR(shown.r, 0.5f, kEps);
+
+  selection->SetSelectionBlend(1.7f);
+  world.Step();
+  EXPECT_NEAR(desk->transform().position().y, 2.1f, kEps) << "a blend past 1 acts as 1";
+  EXPECT_NEAR(desk->transform().localScale().y, 1.05f, kEps);
+}
+
+TEST_F(VisualBehavioursTest, ColorControlReachesItsRenderersInTheNextFrame) {
+  plat::GameObject* model = world.CreateGameObject("Model");
+  auto* control = model->AddComponent<ColorControl>();
+  auto* renderer = world.CreateGameObject("Part", &model->transform())->AddComponent<plat::MeshRenderer>();
+  world.Step();
+  control->bodyColor = {0.2f, 0.4f, 0.6f, 1};
+  control->dark = 0.6f;
+  world.Step();
+  EXPECT_EQ(renderer->ResolveColor(ColorControl::bodyColorProrperty()), control->bodyColor);
+  EXPECT_NEAR(renderer->ResolveFloat(ColorControl::darkProrperty()).value_or(0), 0.6f, kEps);
+}
+
+TEST_F(VisualBehavioursTest, GroupColourMultipliesTheFirstColourSeen) {
+  plat::GameObject* object = world.CreateGameObject("Group");
+  auto* image = world.CreateGameObject("Image", &object->transform())->AddComponent<plat::Image>();
+  image->SetColor({1, 0.5f, 0.5f, 1});
+  auto* group = object->AddComponent<GroupColorUI>();
+  group->mul = true;
+  group->graphics.emplace_back(image);
+  group->SetColor({0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(image->color(), (plat::Color{0.5f, 0.25f, 0.25f, 1}));
+  group->SetColor(plat::Color::White());
+  EXPECT_EQ(image->color(), (plat::Color{1, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(VisualBehavioursTest, HomingParticleIsRemovedOnArrival) {
+  plat::GameObject* effect = world.CreateGameObject("Effect");
+  auto* system = effect->AddComponent<plat::ParticleSystem>();
+  system->main().playOnAwake = false;
+  system->main().simulationSpace = plat::ParticleSimulationSpace::World;
+  system->emission().enabled = false;
+  auto* homing = effect->AddComponent<ParticleHoming>();
+  homing->killOnReachTarget = true;
+  plat::GameObject* target = world.CreateGameObject("Target");
+  target->transform().SetPosition({0.2f, 0, 0});
+  homing->target = &target->transform();
+  int arrived = 0;
+  auto token = homing->onReachTargetEvent.AddListener([&] { ++arrived; });
+
+  system->Emit(1);
+  std::vector<plat::Particle> particles;
+  ASSERT_EQ(system->GetParticles(particles), 1);
+  particles[0].position = {};
+  particles[0].velocity = {10, 0, 0};
+  particles[0].remainingLifetime = particles[0].startLifetime = 5;
+  system->SetParticles(particles, 1);
+  world.Step();
+  EXPECT_EQ(arrived, 1) << "0.2 units away at speed 10: within two frames of travel";
+}
+
+TEST_F(VisualBehavioursTest, BoundsEncloseTheChildrenColliders) {
+  plat::GameObject* parent = world.CreateGameObject("Parent");
+  for (float x : {-1.0f, 3.0f}) {
+    plat::GameObject* child = world.CreateGameObject("Child", &parent->transform());
+    child->transform().SetLocalPosition({x, 0, 0});
+    child->AddComponent<plat::BoxCollider>()->SetSize(plat::Vec3::One());
+  }
+  const plat::Bounds bounds = Extentions::GetBounds(parent->transform());
+  EXPECT_NEAR(bounds.min().x, -1.5f, kEps);
+  EXPECT_NEAR(bounds.max().x, 3.5f, kEps);
+  const plat::Bounds grown = Extentions::GetBounds(parent->transform(), 1);
+  EXPECT_NEAR(grown.size().x, bounds.size().x + 1, kEps);
+}
+
+}  // namespace
