@@ -109,7 +109,16 @@ bool RoutineScheduler::Due(const Entry& e) const {
 }
 
 void RoutineScheduler::ResumeDue() {
-  // Routines started during this pass wait for the next frame.
+  ResumeWhere([this](const Entry& e) { return Due(e); });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  ResumeWhere([](const Entry& e) { return e.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame; });
+}
+
+template <typename Ready>
+void RoutineScheduler::ResumeWhere(Ready&& ready) {
+  // Routines started during this pass wait for a later one.
   const size_t count = entries_.size();
   for (size_t i = 0; i < count && i < entries_.size(); ++i) {
     Entry& e = entries_[i];
@@ -119,27 +128,12 @@ void RoutineScheduler::ResumeDue() {
       dirty_ = true;
       continue;
     }
-    if (!Due(e)) continue;
+    if (!ready(e)) continue;
     const uint64_t id = e.id;
-    const bool alive = Resume(e);
+    if (Resume(e)) continue;
+    // Found again by id: the routine may have started others and moved the vector.
     for (auto& again : entries_)
-      if (again.id == id && !alive) {
-        again.dead = true;
-        dirty_ = true;
-      }
-  }
-  Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame() {
-  const size_t count = entries_.size();
-  for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (e.dead || !e.owner || e.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-    const uint64_t id = e.id;
-    const bool alive = Resume(e);
-    for (auto& again : entries_)
-      if (again.id == id && !alive) {
+      if (again.id == id) {
         again.dead = true;
         dirty_ = true;
       }

@@ -41,6 +41,7 @@ class RoutineScheduler {
   bool Resume(Entry& entry);
   void BeginWait(Entry& entry);
   bool Due(const Entry& entry) const;
+  template <typename Ready> void ResumeWhere(Ready&& ready);
   void Compact();
 
   const TimeState& time_;

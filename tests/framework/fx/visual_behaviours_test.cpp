@@ -8,6 +8,7 @@
 #include "framework/fx/group_color_ui.h"
 #include "framework/fx/particle_homing.h"
 #include "framework/fx/selection_desk.h"
+#include "framework/fx/shader_control_driven.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/renderer.h"
@@ -111,6 +112,23 @@ TEST_F(VisualBehavioursTest, BoundsEncloseTheChildrenColliders) {
   EXPECT_NEAR(bounds.max().x, 3.5f, kEps);
   const plat::Bounds grown = Extentions::GetBounds(parent->transform(), 1);
   EXPECT_NEAR(grown.size().x, bounds.size().x + 1, kEps);
+}
+
+TEST_F(VisualBehavioursTest, ShaderStepDrivesTheLevelToItsDestination) {
+  plat::GameObject* object = world.CreateGameObject("Dissolve");
+  object->AddComponent<plat::MeshRenderer>();
+  auto* controller = object->AddComponent<ShaderController>();
+  ShaderControlDriven step;
+  step.target = controller;
+  step.destination = 1;
+  step.duration = 0.5f;
+  step.Play({}, 1);
+  world.RunFrames(15);
+  EXPECT_GT(controller->drivenLevel, 0.0f);
+  EXPECT_LT(controller->drivenLevel, 1.0f);
+  world.RunFrames(20);
+  EXPECT_EQ(controller->drivenLevel, 1.0f);
+  EXPECT_EQ(object->GetComponent<plat::MeshRenderer>()->ResolveFloat("_Level"), 1.0f);
 }
 
 }  // namespace

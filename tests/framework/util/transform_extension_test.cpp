@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_vec.h"
+
 #include <cmath>
 
 #include "platform/world/world.h"
@@ -10,11 +12,7 @@ namespace {
 
 using plat::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using plat::test::ExpectNear;
 
 class TransformExtensionTest : public ::testing::Test {
  protected:

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_vec.h"
+
 #include "platform/math/mathf.h"
 
 namespace plat {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(Vec3 a, Vec3 b) { test::ExpectNear(a, b, 1e-3f); }
 
 TEST(Quaternion, EulerRoundTripsIntoZeroTo360) {
   const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 270, 0}, {350, 45, 5}, {30, 0, 300}};

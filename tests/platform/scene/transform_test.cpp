@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_vec.h"
+
 #include "platform/world/world.h"
 
 namespace plat {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using test::ExpectNear;
 
 TEST(Transform, WorldPlacementComposesDownTheHierarchy) {
   World world;

@@ -1,6 +1,8 @@
 // The spline component, the spawner along it and the strip mesh along it.
 #include <gtest/gtest.h>
 
+#include "support/expect_vec.h"
+
 #include <cmath>
 
 #include "platform/log/log.h"
@@ -15,11 +17,7 @@
 namespace plat {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(Vec3 a, Vec3 b) { test::ExpectNear(a, b, 1e-3f); }
 
 class SplineScene : public ::testing::Test {
  protected:

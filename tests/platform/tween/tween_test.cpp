@@ -1,6 +1,8 @@
 // Timing and values of single tweens.
 #include <gtest/gtest.h>
 
+#include "support/expect_vec.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +14,7 @@
 namespace plat {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 class TweenTest : public ::testing::Test {
  protected:
