@@ -1,6 +1,7 @@
 # Entry points. Each target installs what it needs, configures, builds and runs.
 JOBS ?= $(shell nproc)
-PLAY_ARGS ?=
+# Until the launch flow leads into the level by itself, play starts in the level scene.
+PLAY_ARGS ?= --scene Mugvale
 
 .PHONY: play test bench tsan deps clean
 
@@ -15,7 +16,8 @@ play: deps
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=address,undefined -DTAZZLE_WERROR=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS) -LE tsan
+	cd build/test && ctest --output-on-failure -j $(JOBS) -LE 'tsan|desktop'
+	cd build/test && xvfb-run -a -s "-screen 0 1024x1024x24" ctest --output-on-failure -j $(JOBS) -L desktop
 	$(MAKE) tsan
 
 tsan: deps

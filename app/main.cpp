@@ -1,12 +1,22 @@
 // tazzle: the game's executable. Boots the engine, loads the bootstrap scene
-// and runs the frame loop (headless: a fixed step, as fast as possible).
+// and runs the frame loop: in a window when a display is present (the real
+// clock paced at the target frame rate), else headless (a fixed step, as
+// fast as possible).
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/board_app.h"
 #include "app/bootstrap_scene.h"
+#include "platform/desktop/desktop_app.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
@@ -18,19 +28,80 @@ int main(int argc, char** argv) {
   int64_t frames = 600;
   uint32_t seed = 1;
   std::string data_dir;
-  app.add_flag("--headless", headless, "Run without a window (the only mode so far)");
-  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+  app.add_flag("--headless", headless, "Run without a window (also when no display is found)");
+  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600; a window: until closed)")
+                            ->check(CLI::NonNegativeNumber);
+  std::string screenshot;
+  app.add_option("--screenshot", screenshot,
+                 "Draw the frames at the fixed step and write the last one to this PNG (off-screen without a display)");
   app.add_option("--seed", seed, "Seed of the engine's random source");
   app.add_option("--data-dir", data_dir, "The app's private data folder (default: the XDG data folder)");
+  std::string scene;
+  int32_t level = 0;
+  bool dump_board = false;
+  std::string level_data_dir = tazzle::kDefaultLevelDataDir;
+  std::string check_data_dir;
+  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\")");
+  app.add_option("--level", level, "The level to play (1-based)")->check(CLI::PositiveNumber);
+  app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
+  app.add_option("--level-data", level_data_dir, "The level data folder");
+  auto* check_data = app.add_option("--check-data", check_data_dir, "Check a level data folder and exit")
+                         ->expected(0, 1);
+  std::string input_file;
+  app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
   CLI11_PARSE(app, argc, argv);
+
+  if (*check_data) return tazzle::CheckLevelDataFolder(check_data_dir.empty() ? level_data_dir : check_data_dir);
 
   if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
+  const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
+  const bool drawn = windowed || !screenshot.empty();
+  std::vector<plat::ScriptedEvent> window_script;
+  if (!input_file.empty()) {
+    plat::InputScript script = plat::LoadInputScript(input_file);
+    if (!script.ok()) {
+      for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
+      return 2;
+    }
+    // A drawn run plays the script through the window's own event queue.
+    if (drawn) window_script = std::move(script.events);
+    else plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(script.events)));
+  }
+  std::optional<Qorv::Tazzle::BoardEventRecorder> board_events;
+  if (dump_board) board_events.emplace();
   tazzle::RegisterBootstrapScene(world);
+  tazzle::SetUpBoard(world, level_data_dir);
+  if (level > 0) tazzle::SetCurrentLevel(level);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
-  world.RunFrames(frames);
+  if (!scene.empty()) {
+    if (!world.scenes().IsRegistered(scene)) {
+      plat::Log::Error("tazzle: no scene named " + scene);
+      return 2;
+    }
+    world.scenes().LoadScene(scene, plat::LoadSceneMode::Additive);
+  }
+  plat::desktop::DesktopApp desktop(world);
+  plat::desktop::DesktopOptions options;
+  options.offscreen = !windowed;
+  options.fixedStep = !screenshot.empty();
+  options.maxFrames = *frames_option || !windowed || !screenshot.empty() ? frames : -1;
+  options.screenshotPath = screenshot;
+  if (drawn && desktop.Open(options)) {
+    if (!window_script.empty()) desktop.PlayScript(std::move(window_script));
+    if (const int status = desktop.Run(); status != 0) return status;
+  } else if (drawn && !screenshot.empty()) {
+    return 3;  // nothing to draw the screenshot with; the reason is logged
+  } else {
+    if (drawn) {
+      plat::Log::Warning("tazzle: no window could be opened; running headless");
+      plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(window_script)));
+    }
+    world.RunFrames(frames);
+  }
+  if (board_events) tazzle::PrintBoardDump(*board_events);
   plat::Log::Info("tazzle: ran " + std::to_string(world.time().frame_count) + " frames");
   return 0;
 }

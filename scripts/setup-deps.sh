@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libsqlite3-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev
   libtweeny-dev libbullet-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
 )
 
 missing=()

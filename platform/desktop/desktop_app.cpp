@@ -32,9 +32,10 @@ bool DesktopApp::Open(const DesktopOptions& options) {
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // no layout file: ImGui only paints here
   ui_.LoadFont();
-  if (!ImGui_ImplSDL2_InitForOpenGL(window_.handle(), window_.glContext()) ||
-      !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  const bool platform_ready = ImGui_ImplSDL2_InitForOpenGL(window_.handle(), window_.glContext());
+  if (!platform_ready || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
     Log::Error("Desktop UI: Dear ImGui could not start on this window");
+    if (platform_ready) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     return false;
   }

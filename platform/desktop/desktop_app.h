@@ -50,7 +50,7 @@ class DesktopApp {
   // One frame: input, a World step, drawing. False once the World has quit.
   bool RunFrame();
   // The frame drawn last, top row first.
-  const Image& lastFrame() const { return last_frame_; }
+  const FrameImage& lastFrame() const { return last_frame_; }
   // Plays an input script through the window's event queue, as if a person
   // clicked and typed (see ScriptedWindowInput).
   void PlayScript(std::vector<ScriptedEvent> events) {
@@ -60,7 +60,6 @@ class DesktopApp {
   void SetCaptureEveryFrame(bool capture) { capture_every_frame_ = capture; }
 
   Window& window() { return window_; }
-  int64_t framesRun() const { return frames_; }
 
  private:
   void PumpEvents();
@@ -78,7 +77,7 @@ class DesktopApp {
   bool imgui_started_ = false;
   bool capture_every_frame_ = false;
   int64_t frames_ = 0;
-  Image last_frame_;
+  FrameImage last_frame_;
 };
 
 }  // namespace plat::desktop

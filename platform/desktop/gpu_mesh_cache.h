@@ -33,7 +33,6 @@ class GpuMeshCache {
   const GpuMesh* Get(const MeshRef& mesh);
   // Releases the uploads of meshes that no longer exist.
   void Prune();
-  size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {

@@ -147,17 +147,18 @@ void BuildCup(MeshBuilder& b, const Fit& f, Color color) {
 
 void BuildBarSlot(MeshBuilder& b, const Fit& f, Color color) {
   const float h = f.size.y;
-  b.RoundedSlab(f.Base(0.15f), {f.size.x, 0.3f * h, f.size.z}, 0.12f * f.footprint, color);
+  b.RoundedSlab(f.Base(0.375f), {f.size.x, 0.75f * h, f.size.z}, 0.12f * f.footprint, color);
   // A lighter mat where the box lands.
-  b.RoundedSlab(f.Base(0.31f), {f.size.x * 0.8f, 0.02f * h, f.size.z * 0.8f}, 0.1f * f.footprint,
+  b.RoundedSlab(f.Base(0.8f), {f.size.x * 0.8f, 0.1f * h, f.size.z * 0.8f}, 0.1f * f.footprint,
                 Color::Lerp(color, Color::White(), 0.35f));
 }
 
 void BuildBarLock(MeshBuilder& b, const Fit& f, Color color) {
   const float h = f.size.y;
-  b.RoundedSlab(f.Base(0.25f), {f.size.x, 0.5f * h, f.size.z}, 0.12f * f.footprint, color);
+  b.RoundedSlab(f.Base(0.35f), {f.size.x, 0.7f * h, f.size.z}, 0.12f * f.footprint, color);
   // A padlock on the cover: the body, and the shackle as an arch of strokes.
-  const float top = f.min.y + 0.5f * h, s = 0.35f * f.footprint, raise = 0.04f * f.footprint;
+  const float top = f.min.y + 0.7f * h, s = 0.35f * f.footprint;
+  const float raise = std::min(0.04f * f.footprint, 0.25f * h);
   b.Box({f.cx, top + raise * 0.5f, f.cz - s * 0.2f}, {s, raise, s * 0.7f}, kPadlock);
   std::vector<Vec2> arch;
   for (int i = 0; i <= 8; ++i) {
@@ -185,8 +186,8 @@ std::optional<ModelName> ParseModelName(std::string_view name) {
       {"BoxHidden", ModelKind::BoxHidden},
       {"Logo", ModelKind::Logo},
       {"Cup", ModelKind::Cup},
+      {"BarSlotLock", ModelKind::BarLock},  // before "BarSlot", which it starts with
       {"BarSlot", ModelKind::BarSlot},
-      {"BarLock", ModelKind::BarLock},
       {"Tunnel", ModelKind::Tunnel},
   }};
   for (const auto& [prefix, kind] : kPrefixes) {

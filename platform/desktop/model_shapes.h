@@ -25,7 +25,9 @@ struct ModelName {
   int number = 0;  // the box type, the look index: the digits after the name, 0 without
 };
 
-// "BoxBody2" -> box body of type 2; nothing for a name no shape has.
+// "BoxBody2" -> box body of type 2; nothing for a name no shape has. The
+// names: BoxBody<type>, BoxHidden<type>, Logo<look>, Cup<look>, BarSlot,
+// BarSlotLock (a locked slot's cover), Tunnel<n> (an arch open along z).
 std::optional<ModelName> ParseModelName(std::string_view mesh_name);
 
 // Cup places of a box type and the columns they stand in, as the box templates lay them out.

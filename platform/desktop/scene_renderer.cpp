@@ -85,7 +85,6 @@ void SceneRenderer::Render(const World& world, int width, int height) {
   glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  last_draw_count_ = 0;
   shapes_.Prune();
   meshes_.Prune();
   if (!program_.valid()) return;
@@ -136,7 +135,6 @@ void SceneRenderer::Draw(const DrawItem& item) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(gpu->vertex_array);
   glDrawElements(GL_TRIANGLES, gpu->index_count, GL_UNSIGNED_INT, nullptr);
-  ++last_draw_count_;
 }
 
 }  // namespace plat::desktop

@@ -35,8 +35,6 @@ class SceneRenderer {
   // Draws one frame into the current framebuffer of `width` x `height`
   // pixels. Without a main camera only the background is drawn.
   void Render(const World& world, int width, int height);
-  // Items drawn in the last frame.
-  size_t lastDrawCount() const { return last_draw_count_; }
 
   SceneLighting lighting;
 
@@ -47,7 +45,6 @@ class SceneRenderer {
   ModelShapes shapes_;
   GpuMeshCache meshes_;
   TextureCache textures_;
-  size_t last_draw_count_ = 0;
 };
 
 }  // namespace plat::desktop

@@ -9,8 +9,8 @@
 
 namespace plat::desktop {
 
-Image ReadFramebuffer(int width, int height) {
-  Image image;
+FrameImage ReadFramebuffer(int width, int height) {
+  FrameImage image;
   if (width <= 0 || height <= 0) return image;
   image.width = width;
   image.height = height;
@@ -24,7 +24,7 @@ Image ReadFramebuffer(int width, int height) {
   return image;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const FrameImage& image, const std::string& path) {
   if (image.rgba.empty()) return false;
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
     Log::Error("Screenshot: cannot write " + path);

@@ -6,13 +6,13 @@
 namespace plat::desktop {
 
 // RGBA pixels of the current framebuffer, top row first.
-struct Image {
+struct FrameImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
 };
 
-Image ReadFramebuffer(int width, int height);
-bool WritePng(const Image& image, const std::string& path);
+FrameImage ReadFramebuffer(int width, int height);
+bool WritePng(const FrameImage& image, const std::string& path);
 
 }  // namespace plat::desktop

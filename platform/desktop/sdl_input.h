@@ -51,7 +51,6 @@ class SdlInput {
 
   // Queues the engine's form of the event, if it has one.
   void Handle(const SDL_Event& event, const WindowMetrics& metrics);
-  size_t pending() const { return queue_->size(); }
 
  private:
   using Queue = std::vector<InputEvent>;

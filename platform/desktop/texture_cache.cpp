@@ -19,10 +19,26 @@ TextureImage BeltTexture() {
   return image;
 }
 
+// The chain tunnel's chain: steel links along the chain (u), each a light
+// ring with a dark hole, so its motion shows as the links travel.
+TextureImage ChainTexture() {
+  TextureImage image{32, 16, {}};
+  image.rgba.reserve(32 * 16 * 4);
+  for (int v = 0; v < image.height; ++v)
+    for (int u = 0; u < image.width; ++u) {
+      const float du = (static_cast<float>(u) + 0.5f - 16.0f) / 14.0f, dv = (static_cast<float>(v) + 0.5f - 8.0f) / 6.5f;
+      const float r = du * du + dv * dv;
+      const uint8_t shade = r > 1.0f ? 60 : r > 0.35f ? 185 : 45;
+      image.rgba.insert(image.rgba.end(), {shade, shade, static_cast<uint8_t>(shade + 10), 255});
+    }
+  return image;
+}
+
 }  // namespace
 
 std::optional<TextureImage> MakeTexture(std::string_view name) {
   if (name == "Belt") return BeltTexture();
+  if (name == "Chain") return ChainTexture();
   return std::nullopt;
 }
 

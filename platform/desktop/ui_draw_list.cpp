@@ -57,7 +57,7 @@ std::optional<Rect> MaskClip(const GameObject& object) {
 
 void Describe(const Graphic& graphic, UiDrawItem& item) {
   item.color = graphic.DrawColor();
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = dynamic_cast<const plat::Image*>(&graphic)) {
     item.shape = UiShape::Quad;
     item.imageType = image->type();
     item.fillMethod = image->fillMethod();
@@ -94,7 +94,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const World& world, const Camera* came
   std::vector<Ordered> on_screen;
   for (Graphic* graphic : world.FindObjectsOfType<Graphic>()) {
     if (!graphic->IsActiveAndEnabled() || hidden.contains(graphic->GetInstanceID())) continue;
-    if (!dynamic_cast<const Image*>(graphic) && !dynamic_cast<const Text*>(graphic)) continue;
+    if (!dynamic_cast<const plat::Image*>(graphic) && !dynamic_cast<const Text*>(graphic)) continue;
     UiDrawItem item;
     Describe(*graphic, item);
     if (auto tint = tints.find(graphic->GetInstanceID()); tint != tints.end()) item.color = item.color * tint->second;

@@ -15,7 +15,6 @@ bool Window::DisplayAvailable() {
 }
 
 bool Window::Open(const std::string& title, int width, int height, bool offscreen) {
-  offscreen_ = offscreen;
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // A click that brings the window to the front is a tap on the game too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -24,6 +23,12 @@ bool Window::Open(const std::string& title, int width, int height, bool offscree
     return false;
   }
   sdl_started_ = true;
+  // SDL falls back on drivers without a screen; a window nobody sees is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+    Log::Error("No display to open a window on (SDL video driver " + driver + ")");
+    return false;
+  }
   // Smoothed edges when the driver offers them; a plain context otherwise.
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

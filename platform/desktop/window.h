@@ -19,7 +19,6 @@ class Window {
   void Swap();
   SDL_Window* handle() const { return window_; }
   void* glContext() const { return context_; }
-  bool offscreen() const { return offscreen_; }
   // Size of the drawable in pixels.
   int width() const;
   int height() const;
@@ -34,7 +33,6 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool sdl_started_ = false;
-  bool offscreen_ = false;
 };
 
 }  // namespace plat::desktop

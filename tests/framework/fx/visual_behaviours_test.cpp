@@ -9,6 +9,10 @@
 #include "framework/fx/particle_homing.h"
 #include "framework/fx/selection_desk.h"
 #include "framework/fx/shader_control_driven.h"
+#include "framework/fx/trail_renderer_helper.h"
+#include "framework/fx/uv_scroll.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/time/time.h"
 #include "platform/fx/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/renderer.h"
@@ -129,6 +133,37 @@ TEST_F(VisualBehavioursTest, ShaderStepDrivesTheLevelToItsDestination) {
   world.RunFrames(20);
   EXPECT_EQ(controller->drivenLevel, 1.0f);
   EXPECT_EQ(object->GetComponent<plat::MeshRenderer>()->ResolveFloat("_Level"), 1.0f);
+}
+
+TEST_F(VisualBehavioursTest, UvScrollFollowsGameTime) {
+  plat::GameObject* belt = world.CreateGameObject("Belt");
+  auto* renderer = belt->AddComponent<plat::MeshRenderer>();
+  renderer->SetSharedMaterials({std::make_shared<plat::Material>(), std::make_shared<plat::Material>()});
+  auto* scroll = belt->AddComponent<UVscroll>();
+  scroll->rend = renderer;
+  scroll->materialId = 1;
+  scroll->scrollSpeedX = 2;
+  world.RunFrames(30);
+  const plat::Vec2 offset = renderer->materials()[1]->mainTextureOffset();
+  EXPECT_NEAR(offset.x, 2 * plat::Time::time(), kEps);
+  EXPECT_NEAR(offset.y, 0.5f * plat::Time::time(), kEps);
+  EXPECT_EQ(renderer->materials()[0]->mainTextureOffset(), (plat::Vec2{0, 0}));
+}
+
+TEST_F(VisualBehavioursTest, PooledTrailDrawsNoStreakFromItsOldPlace) {
+  plat::GameObject* shot = world.CreateGameObject("Shot");
+  auto* trail = shot->AddComponent<plat::TrailRenderer>();
+  trail->SetTime(0.5f);
+  shot->AddComponent<TrailRendererHelper>();
+  world.RunFrames(3);
+  shot->SetActive(false);
+  EXPECT_LT(trail->time(), 0.0f);
+  shot->transform().SetPosition({10, 0, 0});
+  shot->SetActive(true);
+  EXPECT_EQ(trail->positionCount(), 0);
+  EXPECT_LT(trail->time(), 0.0f) << "held off for the frame it reappears in";
+  world.RunFrames(2);
+  EXPECT_EQ(trail->time(), 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "app/board_app.h"
+
+#include <iostream>
+
+#include "board/level_data/level_data_loader.h"
+#include "board/level_manager.h"
+#include "board/level_scene/mugvale_scene.h"
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
+#include "platform/world/world.h"
+
+namespace tazzle {
+
+int CheckLevelDataFolder(const std::string& dir) {
+  const auto errors = Qorv::Tazzle::CheckLevelData(dir);
+  for (const auto& error : errors) std::cout << error.ToString() << '\n';
+  std::cout << (errors.empty() ? "Level data in " + dir + " accepted"
+                               : "Level data in " + dir + " refused (" + std::to_string(errors.size()) + " errors)")
+            << std::endl;
+  return errors.empty() ? 0 : 1;
+}
+
+void SetUpBoard(plat::World& world, const std::string& levelDataDir) {
+  auto data = std::make_shared<const Qorv::Tazzle::LevelDataSet>(Qorv::Tazzle::LoadLevelData(levelDataDir));
+  Qorv::Tazzle::RegisterMugvaleScene(world, std::move(data));
+}
+
+void SetCurrentLevel(int32_t level) {
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Tazzle::kCurrentLevelAsset)->SetValue(level);
+}
+
+void PrintBoardDump(const Qorv::Tazzle::BoardEventRecorder& events) {
+  std::cout << Qorv::Tazzle::DumpBoard(Qorv::Tazzle::LevelManager::InstanceRaw(), events.events()).dump(2)
+            << std::endl;
+}
+
+}  // namespace tazzle

@@ -1,0 +1,26 @@
+#pragma once
+// The level scene "Mugvale": the main camera looking down at the board, the
+// board controller with its scene values, the bar, the conveyor spawner, the
+// tutorial hand and the layout templates of the level data.
+#include <memory>
+
+#include "board/level_data/level_data_set.h"
+
+namespace plat {
+class World;
+}
+
+namespace Qorv::Tazzle {
+
+inline constexpr const char* kMugvaleScene = "Mugvale";
+inline constexpr const char* kCurrentLevelAsset = "CurrentLevel";
+inline constexpr const char* kCurrentComboAsset = "CurrentCombo";
+inline constexpr const char* kConveyorSlotTemplate = "ConveyorSlot";
+inline constexpr int kBarSlotCount = 7;
+inline constexpr int kLockedBarSlots = 2;  // the last two
+
+// Registers the scene; each load builds it from `data` (its layout templates
+// become the controller's template lists).
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
+
+}  // namespace Qorv::Tazzle

@@ -1,0 +1,96 @@
+// Levels played headless from the shipped tap scripts, as
+// `tazzle --input FILE` plays them: one win, one loss, and the cups kept
+// in order at every frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/level_manager.h"
+#include "board/support/cup_ledger.h"
+#include "board/support/level_scene_run.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input.h"
+#include "platform/time/time.h"
+
+namespace Qorv::Tazzle::testing {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::filesystem::path Script(const char* name) {
+  return std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/inputs" / name;
+}
+
+struct Outcome {
+  int completes = 0;
+  int fails = 0;
+  double failTime = -1;
+  double restTime = -1;  // when the move counter last fell to 0 before the end
+};
+
+// Plays `script` on `level` for `seconds`, checking the cups after every frame.
+Outcome Play(LevelSceneRun& run, const std::filesystem::path& script, float seconds) {
+  plat::InputScript parsed = plat::LoadInputScript(script);
+  EXPECT_TRUE(parsed.ok()) << script;
+  plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(parsed.events)));
+
+  Outcome outcome;
+  CupLedger ledger;
+  int lastDirty = 0;
+  const auto frames = static_cast<int64_t>(seconds * 60.0f);
+  for (int64_t frame = 0; frame < frames; ++frame) {
+    run.Frames(1);
+    const LevelManager& board = run.board();
+    const std::string fault = ledger.Check(board);
+    if (!fault.empty()) {
+      ADD_FAILURE() << "frame " << frame << ": " << fault;
+      break;
+    }
+    if (lastDirty > 0 && board.DirtyCheck() <= 0 && outcome.fails == 0) outcome.restTime = plat::Time::time();
+    lastDirty = board.DirtyCheck();
+  }
+  const nlohmann::json dump = run.Dump();
+  for (const auto& e : dump["events"]) {
+    if (e["name"] == "CompleteEvent") ++outcome.completes;
+    if (e["name"] == "FailEvent") {
+      ++outcome.fails;
+      outcome.failTime = e["time"].get<double>();
+    }
+  }
+  return outcome;
+}
+
+TEST(ScriptedGames, TheLevelOneScriptWinsOnceAndLeavesEveryCounterAtZero) {
+  LevelSceneRun run({.level = 1});
+  const Outcome outcome = Play(run, Script("level1-win.txt"), 12.0f);
+
+  EXPECT_EQ(outcome.completes, 1);
+  EXPECT_EQ(outcome.fails, 0);
+  const LevelManager& board = run.board();
+  EXPECT_TRUE(LevelManager::IsEndGame());
+  EXPECT_EQ(board.DirtyCheck(), 0);
+  EXPECT_EQ(board.IsMoving, 0);
+  EXPECT_EQ(LevelManager::countMove, 0);
+  EXPECT_TRUE(board.queueBox.empty());
+  EXPECT_EQ(board.currentCombo->Value(), 0) << "the combo has fallen back";
+  EXPECT_EQ(board.CupsOnLine(), 0);
+  EXPECT_TRUE(board.coffeeQueue.empty());
+}
+
+TEST(ScriptedGames, TheLevelFiveScriptLosesOnceASecondAfterEverythingCameToRest) {
+  LevelSceneRun run({.level = 5});
+  const Outcome outcome = Play(run, Script("level5-lose.txt"), 12.0f);
+
+  EXPECT_EQ(outcome.fails, 1);
+  EXPECT_EQ(outcome.completes, 0);
+  ASSERT_GT(outcome.restTime, 0);
+  EXPECT_NEAR(outcome.failTime - outcome.restTime, 1.0, kFrame * 1.5);
+  EXPECT_TRUE(LevelManager::IsEndGame());
+}
+
+}  // namespace
+}  // namespace Qorv::Tazzle::testing
