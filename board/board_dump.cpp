@@ -41,7 +41,8 @@ nlohmann::json Boxes(const LevelManager& board) {
   for (const auto& boxRef : board.spawnedBox) {
     const BoxCoffeeBehavior* box = boxRef.Get();
     if (!box) continue;
-    boxes.push_back({{"colour", box->GetID()},
+    boxes.push_back({{"name", box->gameObject().name()},
+                     {"colour", box->GetID()},
                      {"type", box->typeBox},
                      {"covered", !box->IsActive},
                      {"hidden", box->IsHiding},

@@ -126,6 +126,9 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void Animation();       // the box pop-in; also used by the box shuffle
   void AnimationStart();  // cups slide to their slots, then one matching step
   void StartGame();       // releases input; called by name 2 s after the start
+  // Names a box the level start places or an obstacle spawns "Box_<n>", n
+  // counting from 1 in that order, so that input scripts can tap each one.
+  void NamePlacedBox(BoxCoffeeBehavior& box);
   void TutNext();         // points the tutorial hand at the first tappable box
 
   // The colour record of `colorId`; nothing when the level has none.
@@ -196,6 +199,7 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void PlaceDealtCup(CoffeeItem& cup, Qorv::Tazzle::SlotConveyor& slot, bool fromStart);
 
   plat::Ref<plat::Transform> boxRoot_;
+  int32_t boxesNamed_ = 0;
 };
 
 }  // namespace Qorv::Tazzle

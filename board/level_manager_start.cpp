@@ -186,6 +186,7 @@ void LevelManager::PlaceBoxes(const LevelInfo& record, plat::Transform& boxRoot)
         plat::Log::Error("LevelManager: no box template for box type " + std::to_string(info.typeBox));
         continue;
       }
+      NamePlacedBox(*box);
       box->SetID(info.colorBox);
       box->typeBox = info.typeBox;
       if (info.isHideBox) box->Hide();
@@ -199,6 +200,10 @@ void LevelManager::PlaceBoxes(const LevelInfo& record, plat::Transform& boxRoot)
       box->Init();
     }
   }
+}
+
+void LevelManager::NamePlacedBox(BoxCoffeeBehavior& box) {
+  box.gameObject().SetName("Box_" + std::to_string(++boxesNamed_));
 }
 
 void LevelManager::BuildObstacles(const LevelInfo& record, plat::Transform& boxRoot) {

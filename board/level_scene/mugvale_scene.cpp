@@ -25,7 +25,6 @@ namespace Qorv::Tazzle {
 namespace {
 
 // Portrait phone view, looking down at the board from in front of it.
-constexpr float kCameraAspect = 9.0f / 16.0f;
 constexpr float kCameraFieldOfView = 60;
 constexpr plat::Vec3 kCameraPosition{0, 24, -12};
 constexpr plat::Vec3 kBoundsCenter{0, 0, 1};
@@ -45,7 +44,6 @@ void BuildCamera(plat::World& world) {
   object->SetTag(plat::Camera::kMainCameraTag);
   auto* camera = object->AddComponent<plat::Camera>();
   camera->SetFieldOfView(kCameraFieldOfView);
-  camera->SetAspect(kCameraAspect);
   object->transform().SetPosition(kCameraPosition);
   object->transform().LookAt(plat::Vec3::Zero());
 }

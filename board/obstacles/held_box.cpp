@@ -30,6 +30,7 @@ BoxCoffeeBehavior* SpawnHeldBox(LevelManager& board, const BoxInfo& record, plat
     return nullptr;
   }
   object->SetActive(false);
+  board.NamePlacedBox(*box);
   plat::Transform& t = object->transform();
   t.SetParent(&parent, /*world_position_stays=*/false);
   box->SetID(record.colorBox);

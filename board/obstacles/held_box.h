@@ -13,7 +13,8 @@ class BoxCoffeeBehavior;
 class LevelManager;
 
 // Takes the box of `record` from the pool "Main", inactive, under `parent`,
-// turned a quarter about y, and adds it to the board's tappable boxes. Its
+// turned a quarter about y, names it after the boxes placed before it, and
+// adds it to the board's tappable boxes. Its
 // places do not count in its colour's demand while it is held. Nothing (and
 // one logged line) when the board has no template for the record's box type.
 BoxCoffeeBehavior* SpawnHeldBox(LevelManager& board, const BoxInfo& record, plat::Transform& parent);

@@ -2,8 +2,9 @@
 // What the UI shows, read from the World's widgets in the order the UI
 // system hits them in reverse (lower canvas sorting order first, then
 // hierarchy order): rects from the same world corners the hit test uses, so
-// what a player sees is what a press lands on. Labels and images under no
-// canvas stand in the 3D scene and are placed through the main camera.
+// what a player sees is what a press lands on. Labels, images and particles
+// under no canvas stand in the 3D scene and are placed through the main
+// camera; the platform's toast message comes last, over everything.
 #include <array>
 #include <optional>
 #include <string>
@@ -22,11 +23,12 @@ class World;
 
 namespace plat::desktop {
 
-enum class UiShape { Quad, Label };
+enum class UiShape { Quad, Label, Dot };
 
 struct UiDrawItem {
   UiShape shape = UiShape::Quad;
-  // Screen pixels from the bottom-left: bottom-left, top-left, top-right, bottom-right.
+  // Screen pixels from the bottom-left: bottom-left, top-left, top-right,
+  // bottom-right (a dot: its centre first).
   std::array<Vec2, 4> corners{};
   Color color = Color::White();
   std::optional<Rect> clip;  // screen pixels; from the masks above
@@ -41,7 +43,7 @@ struct UiDrawItem {
 
   // Labels: visible text without its tags.
   std::string text;
-  float pixelSize = 0;
+  float pixelSize = 0;  // labels: the line height; dots: the radius
   TextAlignment alignment = TextAlignment::TopLeft;
   bool inWorld = false;  // placed at its projected pivot, not laid out in a rect
 };
@@ -50,9 +52,11 @@ struct UiDrawItem {
 // a size of 36 is one unit tall.
 inline constexpr float kWorldUnitsPerFontPoint = 1.0f / 36.0f;
 
-// Every active and enabled image and label; a toggle's check mark only
-// while the toggle is on; selectable graphics tinted by their state; alpha
-// from the canvas groups. `camera` places the scene's labels (none without it).
+// Every active and enabled image and label, each after its outline when it
+// has one; a toggle's check mark only while the toggle is on; selectable
+// graphics tinted by their state; alpha from the canvas groups; the live
+// particles of every playing system. `camera` places what stands in the
+// scene (none of it without a camera).
 std::vector<UiDrawItem> CollectUiDrawList(const World& world, const Camera* camera);
 
 }  // namespace plat::desktop

@@ -82,8 +82,14 @@ void UiPainter::Paint(const std::vector<UiDrawItem>& items, float drawable_heigh
       list.PushClipRect({c.xMin() * scale_, (drawable_height_ - c.yMax()) * scale_},
                         {c.xMax() * scale_, (drawable_height_ - c.yMin()) * scale_}, true);
     }
-    if (item.shape == UiShape::Quad) PaintQuad(list, item);
-    else PaintLabel(list, item);
+    switch (item.shape) {
+      case UiShape::Quad: PaintQuad(list, item); break;
+      case UiShape::Label: PaintLabel(list, item); break;
+      case UiShape::Dot:
+        list.AddCircleFilled({item.corners[0].x * scale_, (drawable_height_ - item.corners[0].y) * scale_},
+                             item.pixelSize * scale_, ToImColor(item.color));
+        break;
+    }
     if (item.clip) list.PopClipRect();
   }
 }

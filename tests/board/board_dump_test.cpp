@@ -38,6 +38,8 @@ TEST(BoardDumpTest, LevelOneAfterItsStart) {
   for (const auto& cup : dump["line"]) EXPECT_TRUE(cup.is_number_integer()) << "the line is full";
   EXPECT_EQ(dump["reserve"].size(), 4u);
   ASSERT_EQ(dump["boxes"].size(), 3u);
+  EXPECT_EQ(dump["boxes"][0]["name"], "Box_1");
+  EXPECT_EQ(dump["boxes"][2]["name"], "Box_3");
   for (const auto& box : dump["boxes"]) {
     EXPECT_EQ(box["covered"], false);
     EXPECT_EQ(box["hidden"], false);
@@ -81,6 +83,7 @@ TEST(BoardDumpTest, EverySampleLevelDealsItsStartingBands) {
     const auto& boxes = run.board().spawnedBox;
     ASSERT_EQ(dump["boxes"].size(), boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(dump["boxes"][i]["name"], boxes[i]->gameObject().name());
       EXPECT_EQ(dump["boxes"][i]["covered"], !boxes[i]->IsActive);
       EXPECT_EQ(dump["boxes"][i]["hidden"], boxes[i]->IsHiding);
       sawCovered = sawCovered || dump["boxes"][i]["covered"].get<bool>();

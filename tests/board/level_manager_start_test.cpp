@@ -138,6 +138,45 @@ TEST(LevelStartTest, TunnelBoxStaysOffTheBoardAndGoesToItsTunnel) {
   EXPECT_EQ(RecordingTunnel::inits, 1);
 }
 
+TEST(LevelStartTest, BoxesAreNamedBoardBoxesFirstThenHeldBoxesInObstacleOrder) {
+  LevelInfo record;
+  record.boxLayers.push_back({{Box(0, 1, {-3, 0, 0}), Box(0, 2, {0, 0, 0}, "2"), Box(1, 3, {3, 0, 0})}});
+  record.boxLayers.push_back({{Box(0, 4, {0, 0, 0}, "1"), Box(0, 5, {0, 0, 4}), Box(1, 6, {0, 0, 0}, "2")}});
+  ObstacleInfo chain;
+  chain.type = ObstacleType::Garage;
+  chain.id = 2;
+  chain.pos = {-6, 0, -4};
+  chain.data = std::make_shared<ChainTunnelData>();
+  ObstacleInfo tunnel;
+  tunnel.type = ObstacleType::Tunnel;
+  tunnel.id = 1;
+  tunnel.pos = {6, 0, -4};
+  record.ObstacleInfos = {chain, tunnel};
+  LevelSceneRun run(PlayRecord(record));
+  run.Frames(1);
+
+  // The board boxes in placement order, then each obstacle's boxes in its record order.
+  const std::vector<std::pair<std::string, int32_t>> expected = {
+      {"Box_1", 1}, {"Box_2", 3}, {"Box_3", 5}, {"Box_4", 2}, {"Box_5", 6}, {"Box_6", 4}};
+  const auto& boxes = run.board().activeBox;
+  ASSERT_EQ(boxes.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(boxes[i]->gameObject().name(), expected[i].first) << i;
+    EXPECT_EQ(boxes[i]->GetID(), expected[i].second) << i;
+  }
+  EXPECT_EQ(run.world().Find("Box_3"), &run.board().spawnedBox[2]->gameObject());
+}
+
+TEST(LevelStartTest, BoxNamesCountFromOneInEveryLevel) {
+  for (int32_t level : {5, 1}) {
+    LevelSceneRun run({.level = level});
+    run.Frames(1);
+    const auto& boxes = run.board().spawnedBox;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_EQ(boxes[i]->gameObject().name(), "Box_" + std::to_string(i + 1)) << "level " << level;
+  }
+}
+
 // The table entry of level 3 once the scene has started, against the bake of
 // the named template.
 void ExpectLevelThreeBakedFrom(const char* rows, bool fromNewLayout) {

@@ -13,6 +13,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/fx/particle_system.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_system.h"
 #include "desktop/support/desktop_fixture.h"
@@ -105,6 +108,55 @@ TEST_F(UiTest, ALabelStandingInTheSceneIsPlacedThroughTheMainCamera) {
   EXPECT_NEAR(items[0].corners[0].y, Screen::kHeadlessHeight * 0.5f, 0.5f);
   // One unit tall at ten units from a 60 degree camera on a 960 pixel screen.
   EXPECT_NEAR(items[0].pixelSize, 960.0f / (2 * 10 * std::tan(30 * kDeg2Rad)), 1.0f);
+}
+
+TEST_F(UiTest, AnOutlineGoesBehindItsLabel) {
+  auto* label = AddWidget<Text>("Title", {0, 0}, {300, 80}, {1, 1, 1, 1});
+  label->SetText("Level 1");
+  auto* outline = label->gameObject().AddComponent<Outline>();
+  outline->SetEffectColor({0, 0, 0, 1});
+  outline->SetEffectDistance({2, -2});
+  const auto items = CollectUiDrawList(*world, nullptr);
+  ASSERT_EQ(items.size(), 5u) << "four offset copies, then the label";
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(items[i].color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ((items[i].corners[0] - items[4].corners[0]).Length(), std::sqrt(8.0f));
+  }
+  EXPECT_EQ(items[4].color, Color::White());
+  outline->SetEnabled(false);
+  EXPECT_EQ(CollectUiDrawList(*world, nullptr).size(), 1u);
+}
+
+TEST_F(UiTest, LiveParticlesOfACanvasSystemAreDotsWhereTheyAre) {
+  GameObject* effect = world->CreateGameObject("Sparkles", &canvas->transform());
+  auto* system = effect->AddComponent<ParticleSystem>();
+  system->main().playOnAwake = false;
+  system->main().startSize = 10;
+  system->main().startSpeed = 0;
+  system->main().startColor = {1, 0.8f, 0, 1};
+  system->main().simulationSpace = ParticleSimulationSpace::World;
+  system->shape().enabled = false;
+  system->Emit(3);
+  const auto items = CollectUiDrawList(*world, nullptr);
+  ASSERT_EQ(items.size(), 3u);
+  for (const UiDrawItem& dot : items) {
+    EXPECT_EQ(dot.shape, UiShape::Dot);
+    EXPECT_FLOAT_EQ(dot.pixelSize, 5);
+    EXPECT_EQ(dot.color, (Color{1, 0.8f, 0, 1}));
+  }
+  system->Clear();
+  EXPECT_TRUE(CollectUiDrawList(*world, nullptr).empty());
+}
+
+TEST_F(UiTest, TheToastShowsOverEverythingForItsTime) {
+  AddWidget<Image>("Panel", {0, 0}, {540, 960}, {1, 1, 1, 1});
+  Toast::Show("Failed to load Reward Ad!", 1.0f);
+  ASSERT_TRUE(RunFrames(1));
+  auto items = CollectUiDrawList(*world, nullptr);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items.back().text, "Failed to load Reward Ad!");
+  ASSERT_TRUE(RunFrames(61));
+  EXPECT_EQ(CollectUiDrawList(*world, nullptr).size(), 1u) << "gone after its second";
 }
 
 }  // namespace

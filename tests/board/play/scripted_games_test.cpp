@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "board/level_manager.h"
+#include "board/pieces/box_coffee_behavior.h"
+#include "board/pieces/slot_bar.h"
 #include "board/support/cup_ledger.h"
 #include "board/support/level_scene_run.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 
 namespace Qorv::Tazzle::testing {
@@ -66,7 +69,10 @@ Outcome Play(LevelSceneRun& run, const std::filesystem::path& script, float seco
 
 TEST(ScriptedGames, TheLevelOneScriptWinsOnceAndLeavesEveryCounterAtZero) {
   LevelSceneRun run({.level = 1});
+  plat::LogCapture log;
   const Outcome outcome = Play(run, Script("level1-win.txt"), 12.0f);
+
+  EXPECT_FALSE(log.Contains("skipped")) << "every tap of the script finds its box";
 
   EXPECT_EQ(outcome.completes, 1);
   EXPECT_EQ(outcome.fails, 0);
@@ -83,7 +89,15 @@ TEST(ScriptedGames, TheLevelOneScriptWinsOnceAndLeavesEveryCounterAtZero) {
 
 TEST(ScriptedGames, TheLevelFiveScriptLosesOnceASecondAfterEverythingCameToRest) {
   LevelSceneRun run({.level = 5});
+  plat::LogCapture log;
   const Outcome outcome = Play(run, Script("level5-lose.txt"), 12.0f);
+
+  EXPECT_FALSE(log.Contains("skipped"));
+  std::vector<std::string> bar;
+  for (const auto& slot : run.board().posSlot)
+    if (const BoxCoffeeBehavior* box = slot ? slot->BoxCoffeeBehavior() : nullptr) bar.push_back(box->gameObject().name());
+  EXPECT_EQ(bar, (std::vector<std::string>{"Box_3", "Box_6", "Box_4", "Box_5", "Box_7"}))
+      << "the taps reach the boxes they name, in script order";
 
   EXPECT_EQ(outcome.fails, 1);
   EXPECT_EQ(outcome.completes, 0);
