@@ -184,6 +184,10 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void EmptyBarSlotOf(const BoxCoffeeBehavior* box);
 
   bool complete_ = false;
+  // A cup taken off the line may end its slide early and run the step that
+  // slide carried; that step waits until the cup is in its box and off the line.
+  bool collecting_ = false;
+  bool fillRequested_ = false;
 
  protected:
   void Awake() override;

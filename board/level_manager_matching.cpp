@@ -4,6 +4,7 @@
 // runs the next step, so cups flow one at a time until no rule applies.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/board_events.h"
 #include "board/level_manager.h"
@@ -30,6 +31,10 @@ bool HasFreePlace(const BoxCoffeeBehavior& box) { return box.FindEmpty() >= 0; }
 }  // namespace
 
 void LevelManager::CheckFill() {
+  if (collecting_) {
+    fillRequested_ = true;
+    return;
+  }
   // 1. A mega box that waits for cups holds every other rule back; the mega tick feeds it.
   for (const auto& slot : posSlot) {
     const BoxCoffeeBehavior* box = slot ? slot->BoxCoffeeBehavior() : nullptr;
@@ -74,6 +79,7 @@ void LevelManager::CheckFill() {
 
 void LevelManager::CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, bool sort) {
   if (!box || !coffee) return;
+  const bool outer = !std::exchange(collecting_, true);
   box->AddCoffee(coffee);
   // A cup that came from the line still names its line slot; a reserve cup of the mega tick names none.
   plat::GameObject* from = coffee->parent();
@@ -83,6 +89,9 @@ void LevelManager::CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, boo
   if (sort) ResortLine();
   if (from) SpawnNewCoffee(true);
   ShowCupsLeft();
+  if (!outer) return;
+  collecting_ = false;
+  if (std::exchange(fillRequested_, false)) CheckFill();
 }
 
 void LevelManager::ShowCupsLeft() {

@@ -175,6 +175,30 @@ TEST(Matching, AFullOrMovingMegaBoxHoldsNothingBack) {
   EXPECT_EQ(Filled(plain), 1);
 }
 
+// A cup slides home while it carries the matching step of the line's start
+// animation; taken by a box during that slide, its step runs only once the
+// cup is in the box and off the line.
+TEST(Matching, ACupTakenDuringTheStartSlideGoesIntoOnePlaceOnly) {
+  HandBuiltBoard b(2);
+  BoxCoffeeBehavior& booster = b.PutOnBar(0, 7, kSixPlaces);
+  booster.IsBoosterBox = true;
+  b.SetLine({2, 7});
+  b.SetReserve({5, 5});
+  for (int i = 0; i < 2; ++i) b.Line(i).CoffeeItem()->CurrentDistance = 0;  // dealt at the entry end
+  b.Release();
+  CoffeeItem* carrier = b.Line(1).CoffeeItem();
+  b.board().AnimationStart();
+  b.Frame();
+
+  b.board().CheckFill();
+
+  EXPECT_EQ(Filled(booster), 1) << "the cup fills one place";
+  EXPECT_EQ(booster.coffees[0], &carrier->gameObject());
+  EXPECT_EQ(b.LineColours(), (std::vector<int32_t>{2, 5})) << "one cup is dealt behind it";
+  EXPECT_EQ(b.board().coffeeQueue.size(), 1u);
+  EXPECT_EQ(b.board().IsMoving, 0) << "the start animation is off the count";
+}
+
 // ---- The line closing up
 
 TEST(Matching, ResortLineMovesEveryCupUpByTheSizeOfItsGapInOneSlide) {

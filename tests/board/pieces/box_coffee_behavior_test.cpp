@@ -11,6 +11,7 @@
 #include "board/level_scene/board_templates.h"
 #include "board/pieces/box_coffee_behavior.h"
 #include "board/pieces/coffee_item.h"
+#include "board/pieces/slot_bar.h"
 #include "framework/fx/color_control.h"
 #include "platform/events/event_bus.h"
 #include "platform/physics/collider.h"
@@ -21,6 +22,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/template.h"
+#include "platform/spline/spline_component.h"
 #include "platform/world/world.h"
 
 namespace Qorv::Tazzle {
@@ -205,6 +207,48 @@ TEST_F(BoxTest, TenPlaceBoxReportsTenCups) {
   world.RunFrames(1);
   box.Collect();
   EXPECT_EQ(quantity, 10);
+}
+
+TEST_F(BoxTest, LeavingBoxRisesFliesItsExitPathAndGoesBackAfterOneAndAHalfSeconds) {
+  int collected = 0;
+  int completed = 0;
+  plat::Subscription listenCollect =
+      plat::EventBus::Listen<CollectCoffeeEvent>([&](const CollectCoffeeEvent&) { ++collected; });
+  plat::Subscription listenComplete = plat::EventBus::Listen<CompleteEvent>([&](const CompleteEvent&) { ++completed; });
+
+  auto* slot = world.CreateGameObject("SlotBar")->AddComponent<SlotBar>();
+  auto* path = world.CreateGameObject("Exit")->AddComponent<plat::SplineComponent>();
+  path->SetPoints({{0, 2, 0}, {30, 2, 0}});  // 30 units: two seconds of flight, cut short by the removal
+  slot->spline = path;
+  BoxCoffeeBehavior& box = SpawnBox(0, 1, {0, 0, 0});
+  box.SetSlotBar(slot);
+  BoxCoffeeBehavior& waiting = SpawnBox(0, 2, {5, 0, 0});
+  world.RunFrames(1);
+  board->queueBox = {&box, &waiting};
+
+  box.Collect();
+  EXPECT_EQ(collected, 1) << "the collected-cups event is raised at once";
+  EXPECT_TRUE(box.animator->IsTriggerSet("Close"));
+  world.RunFrames(5);
+  EXPECT_EQ(collected, 1);
+  world.RunFrames(2);
+  EXPECT_EQ(collected, 2) << "the waiting full box is released 0.1 s in";
+
+  world.RunFrames(23);  // 0.5 s
+  EXPECT_NEAR(box.transform().position().y, 1.0f, 1e-3f) << "risen by one unit";
+  EXPECT_NEAR(box.offsetPos().y, -1.0f, 1e-3f);
+  world.RunFrames(30);  // 1.0 s: half a second of flight at 15 units per second
+  EXPECT_NEAR(box.CurrentMove(), 7.5f / 30.0f, 0.01f);
+  EXPECT_NEAR(box.transform().position().x, 7.5f, 0.2f);
+  EXPECT_NEAR(box.transform().position().y, 1.0f, 1e-3f) << "the offset taken after the rise is kept";
+
+  world.RunFrames(28);  // 1.467 s
+  EXPECT_TRUE(box.gameObject().activeSelf());
+  EXPECT_EQ(completed, 0);
+  world.RunFrames(3);  // 1.517 s
+  EXPECT_FALSE(box.gameObject().activeSelf()) << "back in the pool before the end of a long path";
+  EXPECT_EQ(completed, 1) << "the win check runs as the box is removed";
+  LevelManager::SetIsEndGame(false);
 }
 
 TEST_F(BoxTest, BoxFromThePoolStartsClean) {
