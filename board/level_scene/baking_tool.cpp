@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/level_data/layout_bake.h"
 #include "board/level_data/level_container.h"
 #include "board/level_scene/i_tunnel.h"
 #include "board/pieces/box_coffee_behavior.h"
@@ -10,22 +11,6 @@
 #include "platform/scene/scene_graph.h"
 
 namespace Qorv::Tazzle {
-namespace {
-
-// Euler degrees in [0, 360), without the float noise around whole degrees, so
-// that a box turned by -90 is stored as 270.
-plat::Vec3 StoredEuler(plat::Quat rotation) {
-  plat::Vec3 euler = rotation.EulerAngles();
-  for (int axis = 0; axis < 3; ++axis) {
-    float& angle = euler[axis];
-    const float whole = std::round(angle);
-    if (std::fabs(angle - whole) < 1e-3f) angle = whole;
-    if (angle >= 360.0f) angle -= 360.0f;
-  }
-  return euler;
-}
-
-}  // namespace
 
 BakedLayout BakingTool::Bake() const {
   BakedLayout baked;
@@ -40,7 +25,7 @@ BakedLayout BakingTool::Bake() const {
                              .colorBox = box->GetID(),
                              .pos = child->position(),
                              .scale = child->localScale(),
-                             .rotation = StoredEuler(child->rotation()),
+                             .rotation = StoredEulerAngles(child->rotation()),
                              .isHideBox = box->IsHiding,
                              .tunnelID = {}});
     }
@@ -61,7 +46,7 @@ BakedLayout BakingTool::Bake() const {
     obstacle.id = tunnel->GetID();
     obstacle.scale = placement.localScale();
     obstacle.pos = placement.localPosition();
-    obstacle.rotation = StoredEuler(placement.localRotation());
+    obstacle.rotation = StoredEulerAngles(placement.localRotation());
     obstacle.data = tunnel->ExtraData();
   }
   return baked;

@@ -40,20 +40,6 @@ constexpr float kChainWidth = 0.6f;
 constexpr float kChainSpeed = 0.12f;
 constexpr float kChainSpacing = 2;
 
-// A block of the given size standing on its base, in one vertex colour. The
-// desktop backend draws a mesh named "Tunnel..." as an arch of that size.
-plat::MeshRef BlockMesh(std::string name, plat::Vec3 size, plat::Color color) {
-  if (plat::MeshRef found = plat::MeshLibrary::Find(name)) return found;
-  auto mesh = std::make_shared<plat::Mesh>(std::move(name));
-  const float x = size.x * 0.5f, y = size.y, z = size.z * 0.5f;
-  mesh->SetVertices({{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}, {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}});
-  mesh->SetColors(std::vector<plat::Color>(8, color));
-  mesh->SetTriangles({0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                      1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7});
-  mesh->RecalculateNormals();
-  return plat::MeshLibrary::Register(mesh);
-}
-
 plat::GameObject& Child(plat::GameObject& parent, std::string name, plat::Vec3 localPosition = {}) {
   plat::GameObject* child = plat::World::Current().CreateGameObject(std::move(name), &parent.transform());
   child->transform().SetLocalPosition(localPosition);

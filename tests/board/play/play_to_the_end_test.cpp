@@ -1,13 +1,17 @@
-// Every sample level played to its end by a simple tap policy through the
-// engine's input: each ends in exactly one win or one loss within a bounded
-// number of frames, with the cups kept in order at every frame.
+// Every sample level played to its end through the engine's input by a tap
+// policy that knows only what a player sees: each ends in exactly one win or
+// one loss within a bounded number of frames, with the cups kept in order at
+// every frame, and the levels the policy is known to win, among them a tunnel
+// level and a chain tunnel level, are won.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "board/board_pointer.h"
 #include "board/level_manager.h"
@@ -18,6 +22,8 @@
 #include "board/support/cup_ledger.h"
 #include "board/support/hand_built_board.h"
 #include "board/support/level_scene_run.h"
+#include "platform/camera/camera.h"
+#include "platform/physics/collider.h"
 #include "platform/time/time.h"
 
 namespace Qorv::Tazzle::testing {
@@ -34,44 +40,108 @@ int32_t SampleLevelCount() {
   return table.is_object() && table.contains("levels") ? static_cast<int32_t>(table["levels"].size()) : 0;
 }
 
-bool HasFreeBarSlot(const LevelManager& board) {
-  return std::any_of(board.posSlot.begin(), board.posSlot.end(),
-                     [](const auto& slot) { return slot && !slot->IsLock && !slot->BoxCoffeeBehavior(); });
-}
+// What a player sees of the board: the boxes a tap would reach (a hidden
+// box's colour is unknown), the front of the line, and the bar.
+struct BoardView {
+  struct Box {
+    plat::Vec2 point;
+    std::optional<int32_t> colour;  // nothing while the box shows its hidden look
+    float height = 0;               // boxes on top of others stand higher
+  };
+  std::vector<Box> boxes;
+  std::vector<int32_t> frontCups;  // the line's first cups, front first
+  std::set<int32_t> served;        // colours of bar boxes with a free place
+  int freeSlots = 0;               // open bar slots without a box
+};
 
-// A box a tap at its screen point would reach: free, settled, and the first thing the ray meets.
+constexpr size_t kFrontCupsSeen = 4;
+// How far from a box's middle towards its corners the other tap points lie.
+constexpr float kCornerShare = 0.6f;
+
+// Where a player would tap a box that is out, free and settled: its middle,
+// else a point towards one of its corners, whichever the tap ray meets first.
+// A box partly behind another can still be tapped where it shows.
 std::optional<plat::Vec2> TapPointOf(const LevelManager& board, const BoxCoffeeBehavior& box) {
   if (!box.gameObject().activeInHierarchy() || !box.IsActive || box.IsMoving) return std::nullopt;
-  const plat::Vec2 point = ScreenPointOf(box.gameObject());
-  const auto hit = TapRay(point, board.maskBox);
-  if (!hit || !hit->gameObject() || hit->gameObject()->GetComponentInParent<BoxCoffeeBehavior>() != &box)
-    return std::nullopt;
-  return point;
+  const plat::Collider* collider = box.GetComponent<plat::Collider>();
+  const plat::Camera* camera = plat::Camera::main();
+  if (!collider || !collider->enabled() || !camera) return std::nullopt;
+  const plat::Bounds bounds = collider->bounds();
+  const plat::Vec3 c = bounds.center;
+  const plat::Vec3 e = bounds.extents * kCornerShare;
+  const plat::Vec3 aims[] = {c, c + plat::Vec3{e.x, 0, e.z}, c + plat::Vec3{-e.x, 0, e.z}, c + plat::Vec3{e.x, 0, -e.z},
+                             c + plat::Vec3{-e.x, 0, -e.z}};
+  for (const plat::Vec3& aim : aims) {
+    const plat::Vec3 screen = camera->WorldToScreenPoint(aim);
+    const plat::Vec2 point{screen.x, screen.y};
+    const auto hit = TapRay(point, board.maskBox);
+    if (hit && hit->gameObject() && hit->gameObject()->GetComponentInParent<BoxCoffeeBehavior>() == &box) return point;
+  }
+  return std::nullopt;
 }
 
-// The policy: a reachable box of the front cup's colour, else of the colour of
-// the first line cup some reachable box has, else the first reachable box.
-std::optional<plat::Vec2> ChooseTap(const LevelManager& board) {
-  std::vector<std::pair<const BoxCoffeeBehavior*, plat::Vec2>> reachable;
+BoardView Look(const LevelManager& board) {
+  BoardView view;
   for (const auto& boxRef : board.activeBox) {
     const BoxCoffeeBehavior* box = boxRef.Get();
     if (!box) continue;
-    if (auto point = TapPointOf(board, *box)) reachable.emplace_back(box, *point);
+    if (auto point = TapPointOf(board, *box))
+      view.boxes.push_back({*point, box->IsHiding ? std::nullopt : std::optional(box->GetID()),
+                            box->transform().position().y});
   }
-  if (reachable.empty()) return std::nullopt;
   for (const auto& slotRef : board.SlotConveyor) {
     const CoffeeItem* cup = slotRef ? slotRef->CoffeeItem() : nullptr;
-    if (!cup) break;
-    for (const auto& [box, point] : reachable)
-      if (box->GetID() == cup->GetID()) return point;
+    if (!cup || view.frontCups.size() == kFrontCupsSeen) break;
+    view.frontCups.push_back(cup->GetID());
   }
-  return reachable.front().second;
+  for (const auto& slotRef : board.posSlot) {
+    const SlotBar* slot = slotRef.Get();
+    if (!slot || slot->IsLock) continue;
+    const BoxCoffeeBehavior* box = slot->BoxCoffeeBehavior();
+    if (!box) {
+      ++view.freeSlots;
+    } else if (box->CountEmpty() > 0) {
+      view.served.insert(box->GetID());
+    }
+  }
+  return view;
 }
 
-class PlayToTheEnd : public ::testing::TestWithParam<int32_t> {};
+// The policy: serve the line front first, from a box of its colour, and keep
+// one bar slot spare for it while taking boxes for the cups behind it. When
+// no box shows the front cup's colour, uncover what might: a hidden box, else
+// the box on top.
+std::optional<plat::Vec2> ChooseTap(const BoardView& view) {
+  auto boxOf = [&view](int32_t colour) -> std::optional<plat::Vec2> {
+    for (const auto& box : view.boxes)
+      if (box.colour == colour) return box.point;
+    return std::nullopt;
+  };
+  if (view.boxes.empty() || view.frontCups.empty() || view.freeSlots == 0) return std::nullopt;
+  const int32_t front = view.frontCups.front();
+  if (!view.served.count(front)) {
+    if (auto point = boxOf(front)) return point;
+  }
+  if (view.freeSlots >= 2) {
+    for (int32_t colour : view.frontCups)
+      if (!view.served.count(colour))
+        if (auto point = boxOf(colour)) return point;
+  }
+  if (view.served.count(front)) return std::nullopt;  // the line flows: wait
+  for (const auto& box : view.boxes)
+    if (!box.colour) return box.point;
+  const auto top = std::max_element(view.boxes.begin(), view.boxes.end(),
+                                    [](const auto& a, const auto& b) { return a.height < b.height; });
+  return top->point;
+}
 
-TEST_P(PlayToTheEnd, EndsInOneWinOrOneLoss) {
-  const int32_t level = GetParam();
+struct Outcome {
+  int completes = 0;
+  int fails = 0;
+  double seconds = 0;
+};
+
+Outcome PlayWithThePolicy(int32_t level) {
   LevelSceneRun run({.level = level});
   CupLedger ledger;
   double lastTap = 0;
@@ -80,10 +150,13 @@ TEST_P(PlayToTheEnd, EndsInOneWinOrOneLoss) {
     run.Frames(1);
     const LevelManager& board = run.board();
     const std::string fault = ledger.Check(board);
-    ASSERT_TRUE(fault.empty()) << "level " << level << ", frame " << frame << ": " << fault;
+    if (!fault.empty()) {
+      ADD_FAILURE() << "level " << level << ", frame " << frame << ": " << fault;
+      break;
+    }
     if (board.IsComplete() || (LevelManager::IsEndGame() && frame > kStartFrames)) break;
-    if (LevelManager::IsEndGame() || !HasFreeBarSlot(board) || plat::Time::time() - lastTap < kTapSpacing) continue;
-    if (auto point = ChooseTap(board)) {
+    if (LevelManager::IsEndGame() || plat::Time::time() - lastTap < kTapSpacing) continue;
+    if (auto point = ChooseTap(Look(board))) {
       PushTap(*point);
       lastTap = plat::Time::time();
     }
@@ -91,18 +164,36 @@ TEST_P(PlayToTheEnd, EndsInOneWinOrOneLoss) {
   // A little longer: nothing more may happen once the level has ended.
   run.Frames(kStartFrames);
 
-  int completes = 0;
-  int fails = 0;
+  Outcome outcome{.seconds = static_cast<double>(frame) / 60.0};
   const nlohmann::json dump = run.Dump();
   for (const auto& e : dump["events"]) {
-    completes += e["name"] == "CompleteEvent";
-    fails += e["name"] == "FailEvent";
+    outcome.completes += e["name"] == "CompleteEvent";
+    outcome.fails += e["name"] == "FailEvent";
   }
-  const char* result = completes == 1 && fails == 0 ? "win" : fails == 1 && completes == 0 ? "fail" : "no end";
-  std::printf("level %d: %s after %.1f s\n", level, result, static_cast<double>(frame) / 60.0);
+  return outcome;
+}
+
+// Levels the policy wins with each of the twelve seeds tried, not only this
+// one: the first six (level 6 has a tunnel) and level 10 (a chain tunnel).
+// From level 7 on, as many colours or more may be live at once as the bar has
+// open slots, and the policy wins the other levels with some seeds at most.
+bool PolicyWins(int32_t level) { return level <= 6 || level == 10; }
+
+class PlayToTheEnd : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(PlayToTheEnd, EndsInOneWinOrOneLoss) {
+  const int32_t level = GetParam();
+  const Outcome outcome = PlayWithThePolicy(level);
+  const bool won = outcome.completes == 1 && outcome.fails == 0;
+  const char* result = won ? "win" : outcome.fails == 1 && outcome.completes == 0 ? "fail" : "no end";
+  std::printf("level %d: %s after %.1f s\n", level, result, outcome.seconds);
   RecordProperty("result", result);
-  EXPECT_EQ(completes + fails, 1) << "level " << level << " ended " << completes << " time(s) in a win and "
-                                  << fails << " in a loss within " << kFrameBound << " frames";
+  EXPECT_EQ(outcome.completes + outcome.fails, 1)
+      << "level " << level << " ended " << outcome.completes << " time(s) in a win and " << outcome.fails
+      << " in a loss within " << kFrameBound << " frames";
+  if (PolicyWins(level)) {
+    EXPECT_TRUE(won) << "level " << level << " is won by the policy";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLevels, PlayToTheEnd, ::testing::Range(1, SampleLevelCount() + 1),

@@ -1,6 +1,6 @@
-// Levels played headless from the shipped tap scripts, as
-// `tazzle --input FILE` plays them: one win, one loss, and the cups kept
-// in order at every frame.
+// Levels played headless from tap scripts, as `tazzle --input FILE` plays
+// them: the shipped win and loss, a tunnel's box tapped by its name, and the
+// cups kept in order at every frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,8 +24,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::filesystem::path Script(const char* name) {
-  return std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/inputs" / name;
+plat::InputScript Script(const char* name) {
+  return plat::LoadInputScript(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/inputs" / name);
 }
 
 struct Outcome {
@@ -35,11 +35,10 @@ struct Outcome {
   double restTime = -1;  // when the move counter last fell to 0 before the end
 };
 
-// Plays `script` on `level` for `seconds`, checking the cups after every frame.
-Outcome Play(LevelSceneRun& run, const std::filesystem::path& script, float seconds) {
-  plat::InputScript parsed = plat::LoadInputScript(script);
-  EXPECT_TRUE(parsed.ok()) << script;
-  plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(parsed.events)));
+// Plays `script` on the run's level for `seconds`, checking the cups after every frame.
+Outcome Play(LevelSceneRun& run, plat::InputScript script, float seconds) {
+  EXPECT_TRUE(script.ok()) << (script.ok() ? "" : script.errors.front());
+  plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(script.events)));
 
   Outcome outcome;
   CupLedger ledger;
@@ -104,6 +103,19 @@ TEST(ScriptedGames, TheLevelFiveScriptLosesOnceASecondAfterEverythingCameToRest)
   ASSERT_GT(outcome.restTime, 0);
   EXPECT_NEAR(outcome.failTime - outcome.restTime, 1.0, kFrame * 1.5);
   EXPECT_TRUE(LevelManager::IsEndGame());
+}
+
+TEST(ScriptedGames, ATunnelBoxIsTappedByItsNameOnceItIsOut) {
+  // Level 6 places nine board boxes; its tunnel holds Box_10, Box_11 and Box_12, in release order.
+  LevelSceneRun run({.level = 6});
+  plat::LogCapture log;
+  Play(run, plat::ParseInputScript("2.30 tap Box_11\n2.50 tap Box_10\n"), 3.0f);
+
+  EXPECT_TRUE(log.Contains("tap Box_11 skipped")) << "the second box is still inside";
+  const BoxCoffeeBehavior* first = run.board().posSlot.front()->BoxCoffeeBehavior();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gameObject().name(), "Box_10");
+  EXPECT_EQ(first->GetID(), 5) << "the tunnel's first record";
 }
 
 }  // namespace
