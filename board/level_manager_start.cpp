@@ -38,7 +38,6 @@ constexpr float kBoxRootScale = 0.85f;
 constexpr float kViewShare = 0.9f;
 constexpr float kPopInRadius = 10;
 constexpr float kPopInTime = 1;
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 
 plat::Quat EulerRotation(plat::Vec3 degrees) { return plat::Quat::Euler(degrees); }
@@ -253,7 +252,7 @@ void LevelManager::FitBoardToView(plat::Transform& boxRoot) {
     return;
   }
   const float distance = camera->transform().position().Length();
-  const float halfAngle = camera->fieldOfView() * 0.5f * kDegreesToRadians;
+  const float halfAngle = camera->fieldOfView() * 0.5f * plat::kDeg2Rad;
   const float width = 2 * distance * std::tan(halfAngle) * camera->aspect();
   plat::Log::Info("Size Map " + std::to_string(width));
   if (d - c > kViewShare * width && d - c > 0)
