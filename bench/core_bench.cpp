@@ -38,6 +38,7 @@ void BM_SpawnAndDespawn1000Pooled(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) live.push_back(pool.Spawn(t));
     for (auto* o : live) pool.Despawn(o);
     live.clear();
+    world.Step();  // spawning happens inside frames; the frame compacts the update list
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }

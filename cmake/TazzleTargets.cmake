@@ -2,6 +2,11 @@
 
 function(tazzle_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 reports -Wrestrict on std::string concatenation inlined at -O2
+  # (a known false positive of that release), so optimised builds were never clean.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(TAZZLE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -73,7 +73,7 @@ GameObject* ObjectPool::Take(const TemplateRef& t, Transform* parent) {
 GameObject* ObjectPool::Spawn(const TemplateRef& t, Transform* parent) {
   GameObject* object = Take(t, parent);
   if (!object) return nullptr;
-  spawned_.push_back(Ref<GameObject>(object));
+  spawned_[object->GetInstanceID()] = Ref<GameObject>(object);
   object->SetActive(true);
   Notify(*object, true);
   return object;
@@ -84,7 +84,7 @@ GameObject* ObjectPool::Spawn(const TemplateRef& t, Vec3 position, Quat rotation
   if (!object) return nullptr;
   object->transform().SetPosition(position);
   object->transform().SetRotation(rotation);
-  spawned_.push_back(Ref<GameObject>(object));
+  spawned_[object->GetInstanceID()] = Ref<GameObject>(object);
   object->SetActive(true);
   Notify(*object, true);
   return object;
@@ -92,8 +92,8 @@ GameObject* ObjectPool::Spawn(const TemplateRef& t, Vec3 position, Quat rotation
 
 void ObjectPool::Despawn(GameObject* object) {
   if (!object) return;
-  auto it = std::find(spawned_.begin(), spawned_.end(), Ref<GameObject>(object));
-  if (it == spawned_.end()) {
+  auto it = spawned_.find(object->GetInstanceID());
+  if (it == spawned_.end() || it->second.Get() != object) {
     Log::Warning("ObjectPool " + pool_name_ + ": '" + object->name() + "' was not spawned here; destroying it");
     World::Current().Destroy(object);
     return;
@@ -108,11 +108,13 @@ void ObjectPool::Despawn(GameObject* object) {
 }
 
 bool ObjectPool::IsSpawned(const GameObject* object) const {
-  return std::any_of(spawned_.begin(), spawned_.end(), [&](const Ref<GameObject>& r) { return r.Get() == object; });
+  if (!object) return false;
+  auto it = spawned_.find(object->GetInstanceID());
+  return it != spawned_.end() && it->second.Get() == object;
 }
 
 size_t ObjectPool::SpawnedCount() const {
-  return static_cast<size_t>(std::count_if(spawned_.begin(), spawned_.end(), [](auto& r) { return bool(r); }));
+  return static_cast<size_t>(std::count_if(spawned_.begin(), spawned_.end(), [](auto& entry) { return bool(entry.second); }));
 }
 
 size_t ObjectPool::AvailableCount(const TemplateRef& t) const {

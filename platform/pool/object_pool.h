@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/quaternion.h"
@@ -50,7 +51,7 @@ class ObjectPool final : public Component {
 
   std::string pool_name_;
   std::map<const Template*, std::vector<Ref<GameObject>>> available_;
-  std::vector<Ref<GameObject>> spawned_;
+  std::unordered_map<int32_t, Ref<GameObject>> spawned_;  // by instance id, never reused
   std::vector<TemplateRef> templates_;
 };
 

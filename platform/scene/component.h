@@ -77,6 +77,7 @@ class Component : public Object {
   bool awakened_ = false;
   bool started_ = false;
   bool live_ = false;  // active in hierarchy, enabled, and OnEnable has run
+  size_t live_index_ = 0;  // place in the World's update list while live
   bool destroying_ = false;
 };
 

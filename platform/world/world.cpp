@@ -134,13 +134,13 @@ void World::ReconcileComponent(Component& c) {
 void World::SetLive(Component& c, bool live) {
   c.live_ = live;
   if (live) {
+    c.live_index_ = live_.size();
     live_.push_back(&c);
     if (!c.started_) pending_start_.push_back(Ref<Component>(&c));
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    auto it = std::find(live_.begin(), live_.end(), &c);
-    if (it != live_.end()) {
-      *it = nullptr;
+    if (c.live_index_ < live_.size() && live_[c.live_index_] == &c) {
+      live_[c.live_index_] = nullptr;
       ++live_holes_;
     }
     routines_->StopAll(&c);
@@ -340,6 +340,7 @@ void World::ProcessDestroyQueue() {
 void World::CompactStorage() {
   if (live_holes_ > 0) {
     std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i) live_[i]->live_index_ = i;
     live_holes_ = 0;
   }
   if (object_holes_ > 64 && object_holes_ * 4 > objects_.size()) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/log/log.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/data_folder.h"
@@ -66,8 +68,11 @@ TEST_F(CorruptDatabaseTest, TruncatedDatabaseIsSetAside) {
 
 TEST_F(CorruptDatabaseTest, DamagedPagesAreSetAside) {
   WriteSaveFileOfManyPages();
-  std::string bytes = *DataFile::Read(kSaveFile);
-  for (size_t i = 4096; i < bytes.size(); i += 997) bytes[i] = static_cast<char>(~bytes[i]);
+  const std::optional<std::string> read = DataFile::Read(kSaveFile);
+  ASSERT_TRUE(read && read->size() > 4096);
+  std::string bytes = *read;
+  char* data = bytes.data();
+  for (size_t i = 4096; i < bytes.size(); i += 997) data[i] = static_cast<char>(~data[i]);
   ASSERT_TRUE(DataFile::Write(kSaveFile, bytes));
   ExpectSetAsideWithDefaults(bytes);
 }
