@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/slot_bar.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/slot_bar.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/time/time.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/scene/scene_graph.h"
 #include "services/analytics/app_event_tracker.h"
 

@@ -7,8 +7,8 @@
 
 #include "board/level_data/level_difficulty_config.h"
 #include "board/level_manager.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/pool/object_pool.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"

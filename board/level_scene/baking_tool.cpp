@@ -6,7 +6,7 @@
 #include "board/level_data/layout_bake.h"
 #include "board/level_data/level_container.h"
 #include "board/level_scene/i_tunnel.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_graph.h"
 

@@ -6,8 +6,8 @@
 
 #include "board/level_data/box_info.h"
 #include "board/level_data/game_config.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/coffee_item.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/coffee_item.h"
 #include "framework/fx/color_control.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/physics/capsule_collider.h"

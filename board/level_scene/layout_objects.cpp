@@ -5,7 +5,7 @@
 
 #include "board/level_scene/baking_tool.h"
 #include "board/level_scene/layout_obstacle.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/world/world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/obstacles/held_box.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_graph.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/log/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/pool/object_pool.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/obstacles/held_box.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics.h"

@@ -8,7 +8,7 @@
 
 #include "board/level_data/level_difficulty_config.h"
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "board/support/level_scene_run.h"
 
 namespace Qorv::Tazzle {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "board/support/level_scene_run.h"
 
 namespace Qorv::Tazzle {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/slot_bar.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/slot_bar.h"
+#include "board/elements/slot_conveyor.h"
 #include "board/support/hand_built_board.h"
 
 namespace Qorv::Tazzle::testing {

@@ -9,7 +9,7 @@
 #include "board/obstacles/chain_tunnel.h"
 #include "board/obstacles/obstacle_templates.h"
 #include "board/obstacles/tunnel.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "board/support/level_scene_run.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_graph.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/slot_bar.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/slot_bar.h"
 #include "board/support/cup_ledger.h"
 #include "board/support/level_scene_run.h"
 #include "platform/input/input_script.h"

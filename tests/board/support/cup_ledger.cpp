@@ -3,9 +3,9 @@
 #include <set>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/world/world.h"
 
 namespace Qorv::Tazzle::testing {

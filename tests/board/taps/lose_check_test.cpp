@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/slot_bar.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/slot_bar.h"
 #include "board/support/hand_built_board.h"
 #include "platform/time/time.h"
 

@@ -1,10 +1,10 @@
-#include "board/pieces/coffee_item.h"
+#include "board/elements/coffee_item.h"
 
 #include <utility>
 
 #include "board/level_manager.h"
-#include "board/pieces/look_swap.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/look_swap.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/spline/spline_component.h"

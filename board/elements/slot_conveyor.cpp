@@ -1,6 +1,6 @@
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/slot_conveyor.h"
 
-#include "board/pieces/coffee_item.h"
+#include "board/elements/coffee_item.h"
 
 namespace Qorv::Tazzle {
 

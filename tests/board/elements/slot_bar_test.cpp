@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/slot_bar.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/slot_bar.h"
 #include "board/support/hand_built_board.h"
 #include "platform/input/ui_hit_registry.h"
 #include "platform/log/log.h"

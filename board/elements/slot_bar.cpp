@@ -1,9 +1,9 @@
-#include "board/pieces/slot_bar.h"
+#include "board/elements/slot_bar.h"
 
 #include "board/board_events.h"
 #include "board/board_pointer.h"
 #include "board/level_manager.h"
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 #include "platform/events/event_bus.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/physics/raycast_hit.h"

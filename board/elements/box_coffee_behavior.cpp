@@ -1,13 +1,13 @@
-#include "board/pieces/box_coffee_behavior.h"
+#include "board/elements/box_coffee_behavior.h"
 
 #include <algorithm>
 #include <array>
 
 #include "board/board_events.h"
 #include "board/level_manager.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/look_swap.h"
-#include "board/pieces/slot_bar.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/look_swap.h"
+#include "board/elements/slot_bar.h"
 #include "framework/fx/color_control.h"
 #include "platform/app/application.h"
 #include "platform/events/event_bus.h"

@@ -5,9 +5,9 @@
 
 #include "board/level_manager.h"
 #include "board/level_scene/board_templates.h"
-#include "board/pieces/box_coffee_behavior.h"
-#include "board/pieces/coffee_item.h"
-#include "board/pieces/slot_conveyor.h"
+#include "board/elements/box_coffee_behavior.h"
+#include "board/elements/coffee_item.h"
+#include "board/elements/slot_conveyor.h"
 #include "platform/pool/object_pool.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/template.h"
