@@ -36,6 +36,19 @@ class Subscription {
   std::function<void()> cancel_;
 };
 
+// A token that marks `entry` dead and drops it from `state->entries`; neither
+// the list nor the entry is kept alive by it.
+template <typename State, typename Entry>
+Subscription UnsubscribeToken(const std::shared_ptr<State>& state, const std::shared_ptr<Entry>& entry) {
+  return Subscription([weak_state = std::weak_ptr<State>(state), weak_entry = std::weak_ptr<Entry>(entry)] {
+    auto s = weak_state.lock();
+    auto e = weak_entry.lock();
+    if (!s || !e) return;
+    e->alive = false;
+    std::erase(s->entries, e);
+  });
+}
+
 enum class DeliveryOrder { FirstSubscribedFirst, LastSubscribedFirst };
 
 template <typename... Args>
@@ -49,15 +62,7 @@ class Signal {
   [[nodiscard]] Subscription Subscribe(Listener listener) {
     auto entry = std::make_shared<Entry>(Entry{std::move(listener), true});
     state_->entries.push_back(entry);
-    std::weak_ptr<State> weak_state = state_;
-    std::weak_ptr<Entry> weak_entry = entry;
-    return Subscription([weak_state, weak_entry] {
-      auto state = weak_state.lock();
-      auto e = weak_entry.lock();
-      if (!state || !e) return;
-      e->alive = false;
-      std::erase(state->entries, e);
-    });
+    return UnsubscribeToken(state_, entry);
   }
 
   void Raise(Args... args) const {

@@ -38,15 +38,7 @@ class SceneEvent {
     auto entry = std::make_shared<Entry>();
     entry->listener = std::move(listener);
     state_->entries.push_back(entry);
-    std::weak_ptr<State> weak_state = state_;
-    std::weak_ptr<Entry> weak_entry = entry;
-    return Subscription([weak_state, weak_entry] {
-      auto state = weak_state.lock();
-      auto e = weak_entry.lock();
-      if (!state || !e) return;
-      e->alive = false;
-      std::erase(state->entries, e);
-    });
+    return UnsubscribeToken(state_, entry);
   }
 
   // Drops every listener whose owner is `owner`.

@@ -317,8 +317,9 @@ void World::Step(double real_delta) {
 template <typename Fn>
 void World::ForEachSystem(Fn&& fn) {
   // A snapshot: a system made during a phase joins from the next phase on.
-  const std::vector<FrameSystem*> systems = ordered_systems_;
-  for (FrameSystem* s : systems) fn(*s);
+  // Phases never nest, so one buffer serves them all without allocating.
+  phase_systems_.assign(ordered_systems_.begin(), ordered_systems_.end());
+  for (FrameSystem* s : phase_systems_) fn(*s);
 }
 
 void World::ProcessDestroyQueue() {

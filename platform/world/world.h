@@ -167,6 +167,7 @@ class World {
   std::unique_ptr<DelayedCalls> delayed_;
   std::map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
   std::vector<FrameSystem*> ordered_systems_;
+  std::vector<FrameSystem*> phase_systems_;  // the phase being run
   World* previous_current_ = nullptr;
 };
 
