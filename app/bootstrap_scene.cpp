@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/world/world.h"
+#include "services/service_objects.h"
 
 namespace tazzle {
 namespace {
@@ -19,7 +20,11 @@ class Boot final : public plat::Component {
 
 void RegisterBootstrapScene(plat::World& world) {
   world.scenes().Register(
-      kBootstrapScene, [](plat::World& w, plat::Scene&) { w.CreateGameObject("Boot")->AddComponent<Boot>(); },
+      kBootstrapScene,
+      [](plat::World& w, plat::Scene&) {
+        w.CreateGameObject("Boot")->AddComponent<Boot>();
+        Qorv::Services::AddServiceObjects(w);
+      },
       /*bootstrap=*/true);
 }
 
