@@ -6,14 +6,17 @@
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "services/analytics/tracker_controller.h"
+#include "services/common/run_state.h"
 
 namespace Qorv::Services {
 namespace {
 
-plat::DateTime& TimeStart() {
-  static plat::DateTime start = plat::DateTime::MinValue();
-  return start;
-}
+// The device clock when loading began, for this run.
+struct LoadScreenStart {
+  plat::DateTime time = plat::DateTime::MinValue();
+};
+
+plat::DateTime& TimeStart() { return RunState<LoadScreenStart>().time; }
 
 std::string Str(std::string_view text) { return std::string(text); }
 
