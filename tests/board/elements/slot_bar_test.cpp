@@ -10,8 +10,10 @@
 #include "board/support/hand_built_board.h"
 #include "platform/input/ui_hit_registry.h"
 #include "platform/log/log.h"
+#include "platform/sdk/sdk.h"
 #include "services/ads/ads_manager_api.h"
 #include "services/analytics/app_event_tracker.h"
+#include "services/analytics/tracker_controller.h"
 
 namespace Qorv::Tazzle::testing {
 namespace {
@@ -20,7 +22,13 @@ constexpr float kAdTime = 0.5f;
 
 class LockedSlot : public ::testing::Test {
  protected:
-  LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) { b_.Release(); }
+  LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) {
+    plat::sdk::SdkSettings settings = plat::sdk::SdkSettings::Defaults();
+    settings.SetSimulator("analytics.dependency_delay", "0");
+    analytics_ = &plat::sdk::Sdk::Install(b_.world(), std::move(settings)).analyticsSimulator();
+    b_.world().CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
+    b_.Release();
+  }
   ~LockedSlot() override { ADSManagerAPI::SetRewardedService(previous_); }
 
   void TapOn(const SlotBar& slot) {
@@ -33,6 +41,7 @@ class LockedSlot : public ::testing::Test {
   std::shared_ptr<RewardedAdSimulator> ads_ =
       std::make_shared<RewardedAdSimulator>(RewardedAdSimulator::Outcome::Grant, kAdTime);
   std::shared_ptr<IRewardedAdService> previous_;
+  plat::sdk::AnalyticsSimulator* analytics_ = nullptr;
   plat::LogCapture log_;
 };
 
@@ -57,7 +66,10 @@ TEST_F(LockedSlot, ARewardOpensTheTappedSlotOnly) {
   EXPECT_FALSE(CoverShown(b_.Bar(4)));
   EXPECT_TRUE(b_.Bar(3).IsLock);
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
-  EXPECT_EQ(log_.Count("booster_name=UnlockSpace"), 1u);
+  const auto boosters = analytics_->Events("booster_track");
+  ASSERT_EQ(boosters.size(), 1u);
+  EXPECT_EQ(boosters[0]->parameters.at(2).name, "booster_name");
+  EXPECT_EQ(std::get<std::string>(boosters[0]->parameters.at(2).value), "UnlockSpace");
   EXPECT_TRUE(AppEventTracker::useBooster());
 }
 
@@ -104,7 +116,10 @@ TEST_F(LockedSlot, ALateSecondRewardForAnOpenedSlotChangesNothing) {
 
   EXPECT_FALSE(b_.Bar(4).IsLock);
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
-  EXPECT_EQ(log_.Count("booster_name=UnlockSpace"), 1u);
+  const auto boosters = analytics_->Events("booster_track");
+  ASSERT_EQ(boosters.size(), 1u);
+  EXPECT_EQ(boosters[0]->parameters.at(2).name, "booster_name");
+  EXPECT_EQ(std::get<std::string>(boosters[0]->parameters.at(2).value), "UnlockSpace");
 }
 
 TEST_F(LockedSlot, ARewardForASlotTheReviveOpenedMeanwhileChangesNothing) {
