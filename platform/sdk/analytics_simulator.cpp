@@ -9,8 +9,8 @@
 namespace plat::sdk {
 namespace {
 
-#define STATUS_NAMES "available", "unavailable", "missing", "disabled", "invalid", "update_required", "updating"
-constexpr std::string_view kStatusNames[] = {STATUS_NAMES};
+constexpr std::string_view kStatusNames[] = {"available", "unavailable",     "missing", "disabled",
+                                             "invalid",   "update_required", "updating"};
 
 Json ParametersJson(const AnalyticsParameters& parameters) {
   Json list = Json::array();
@@ -29,7 +29,7 @@ std::string_view DependencyStatusName(DependencyStatus status) {
 
 AnalyticsSimulatorSettings AnalyticsSimulatorSettings::From(const SdkSettings& settings) {
   AnalyticsSimulatorSettings s;
-  s.dependencies = static_cast<DependencyStatus>(settings.SimChoice("analytics.dependencies", {STATUS_NAMES}, 0));
+  s.dependencies = static_cast<DependencyStatus>(settings.SimChoice("analytics.dependencies", kStatusNames, 0));
   s.dependencyDelay = settings.SimNumber("analytics.dependency_delay", s.dependencyDelay);
   s.freeThreads = settings.SimChoice("analytics.threads", {"synced", "free"}, 0) == 1;
   s.rotateBytes = static_cast<uint64_t>(

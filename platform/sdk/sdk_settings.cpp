@@ -104,7 +104,7 @@ double SdkSettings::SimNumber(std::string_view key, double fallback) const {
   return *value;
 }
 
-size_t SdkSettings::SimChoice(std::string_view key, std::initializer_list<std::string_view> choices,
+size_t SdkSettings::SimChoice(std::string_view key, std::span<const std::string_view> choices,
                               size_t fallback) const {
   const auto it = simulators_.find(key);
   if (it == simulators_.end()) return fallback;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,7 +64,10 @@ class SdkSettings {
   double SimNumber(std::string_view key, double fallback) const;
   // The position of the setting among `choices`; a value that names none logs
   // its key and gives `fallback`.
-  size_t SimChoice(std::string_view key, std::initializer_list<std::string_view> choices, size_t fallback) const;
+  size_t SimChoice(std::string_view key, std::span<const std::string_view> choices, size_t fallback) const;
+  size_t SimChoice(std::string_view key, std::initializer_list<std::string_view> choices, size_t fallback) const {
+    return SimChoice(key, std::span<const std::string_view>(choices.begin(), choices.size()), fallback);
+  }
   // A path setting, resolved against baseFolder when relative.
   std::filesystem::path SimPath(std::string_view key, std::string_view fallback) const;
   const std::map<std::string, std::string, std::less<>>& simulators() const { return simulators_; }
