@@ -118,6 +118,26 @@ TEST_F(RemoteLaunch, ASuccessfulFetchAppliesAndCachesTheServerValues) {
   EXPECT_TRUE(run.log.Contains("ID_Admob_Bidding:2"));
 }
 
+TEST_F(RemoteLaunch, NoInternetOrNoServerFileEndsTheFetchInError) {
+  const std::string broken = Server("{\"ads_interval\": ");
+  struct Case {
+    SimSettings sims;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{{"device.internet", "none"}}, "no internet"},
+      {{{"remote.values", "/nonexistent/server.json"}}, "/nonexistent/server.json not found"},
+      {{{"remote.values", broken.c_str()}}, "server.json is not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    Launch run(c.sims, 0.5);
+    EXPECT_TRUE(run.log.Contains(c.line)) << c.line;
+    EXPECT_TRUE(run.log.Contains("Fetch failed for unknown reason"));
+    EXPECT_FALSE(run.control().isDataFetched);
+    EXPECT_FALSE(plat::DataFile::Exists("levelconfig.json"));
+  }
+}
+
 TEST_F(RemoteLaunch, NoLevelConfigAnywhereWritesAnEmptyObject) {
   Launch run({{"remote.values", Server(R"({"ads_interval": 30})").c_str()}}, 0.5);
   EXPECT_EQ(run.control().ads_interval, 30);
