@@ -8,7 +8,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/scene/component.h"
 #include "platform/tween/animation_curve.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 class ParticleHoming final : public plat::Component {
  public:
