@@ -1,7 +1,8 @@
 #pragma once
 // Steers the live particles of its object's particle system towards a
 // target, turning each velocity by a limited angle per second and keeping its
-// speed; particles can be removed on arrival, each firing the arrival event.
+// speed; particles can be removed on arrival, each firing the arrival event
+// once.
 #include <vector>
 
 #include "platform/fx/particle.h"
