@@ -21,6 +21,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "tools/prototypes/prototype_scenes.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"tazzle: the puzzle game"};
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   if (dump_board) board_events.emplace();
   tazzle::RegisterBootstrapScene(world);
   tazzle::SetUpBoard(world, level_data_dir);
+  Qorv::Tazzle::RegisterPrototypeScenes(world);
   if (level > 0) tazzle::SetCurrentLevel(level);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   if (!scene.empty()) {
