@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "board/level_data/level_data_loader.h"
+#include "board/level_data/level_data_files.h"
+#include "platform/assets/asset_database.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "tools/encryption/scrambler_check_scene.h"
@@ -32,7 +34,22 @@ void Finish(int code) {
 
 int RunExportDifficulty(int level) {
   plat::World world;
-  LoadLevelData(ProjectDataFolder::Root());
+  // The difficulty file as authored: the built-in levels that play in place
+  // of refused data must never be exported.
+  std::vector<DataError> errors;
+  const LevelDataSet data = ReadLevelDataFiles(ProjectDataFolder::Root(), errors);
+  bool refused = !data.difficulty;
+  for (const DataError& error : errors)
+    if (error.file == kDifficultyFile) {
+      plat::Log::Error(error.ToString());
+      refused = true;
+    }
+  if (refused) {
+    plat::Log::Error("export-difficulty: " + (ProjectDataFolder::Root() / kDifficultyFile).string() +
+                     " cannot be read; nothing written");
+    return 1;
+  }
+  plat::AssetDatabase::Load(std::string(kDifficultyAsset), data.difficulty);
   auto* tool = world.CreateGameObject("Level " + std::to_string(level))->AddComponent<ExportingTool>();
   return tool->BakeLevel() ? 0 : 1;
 }

@@ -73,10 +73,15 @@ TEST_F(ExportingToolTest, RefusesNamesAndLevelsWithOneMessageAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "KVBJson"));
 }
 
-TEST_F(ExportingToolTest, TheCommandExitsNonZeroForAMissingLevel) {
+TEST_F(ExportingToolTest, TheCommandExportsTheAuthoredFileAndFailsForAMissingLevel) {
   plat::LogCapture log;
+  EXPECT_EQ(RunExportDifficulty(3), 1) << "no difficulty file: nothing to export";
+  ASSERT_TRUE(plat::WriteFileAtomically(folder.Path() / "level_difficulty.json",
+                                        R"({"items": [{"levelIndex": 4, "pccData": [], "pgcData": []}]})"));
   EXPECT_EQ(RunExportDifficulty(99), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "KVBJson"));
+  EXPECT_EQ(RunExportDifficulty(4), 0);
+  EXPECT_EQ(plat::ReadWholeFile(DifficultyExportPath(4)), R"({"levelIndex":4,"pccData":[],"pgcData":[]})");
 }
 
 TEST(LevelNumberFromName, SecondWordOnly) {
