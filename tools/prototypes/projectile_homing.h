@@ -9,7 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 #include "platform/tween/animation_curve.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace plat {
 class GameObject;
