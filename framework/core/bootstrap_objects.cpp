@@ -1,0 +1,24 @@
+#include "framework/core/bootstrap_objects.h"
+
+#include "platform/world/world.h"
+
+namespace VeltoEngine::Core {
+
+void BootstrapObjects::Add(std::string name, Builder build) {
+  entries_.push_back({std::move(name), std::move(build)});
+}
+
+void BootstrapObjects::Build(plat::World& world) const {
+  for (const Entry& entry : entries_) {
+    plat::GameObject* object = world.CreateGameObject(entry.name);
+    if (entry.build) entry.build(*object);
+  }
+}
+
+std::vector<std::string> BootstrapObjects::Names() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : entries_) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace VeltoEngine::Core
