@@ -8,11 +8,14 @@ void BootstrapObjects::Add(std::string name, Builder build) {
   entries_.push_back({std::move(name), std::move(build)});
 }
 
-void BootstrapObjects::Build(plat::World& world) const {
+std::vector<plat::GameObject*> BootstrapObjects::Build(plat::World& world) const {
+  std::vector<plat::GameObject*> built;
   for (const Entry& entry : entries_) {
     plat::GameObject* object = world.CreateGameObject(entry.name);
     if (entry.build) entry.build(*object);
+    built.push_back(object);
   }
+  return built;
 }
 
 std::vector<std::string> BootstrapObjects::Names() const {

@@ -23,8 +23,9 @@ class BootstrapObjects {
   // A root object of that name, filled by `build`.
   void Add(std::string name, Builder build);
 
-  // Creates every object in the order added (inside the scene's construction).
-  void Build(plat::World& world) const;
+  // Creates every object in the order added (inside the scene's
+  // construction) and returns them in that order.
+  std::vector<plat::GameObject*> Build(plat::World& world) const;
   std::vector<std::string> Names() const;
 
  private:

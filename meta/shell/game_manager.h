@@ -48,6 +48,9 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   static bool IsRated();
   static void SetIsRated(bool rated);
 
+  // Fills the asset slots left empty with the assets of their default names.
+  void BindAssets();
+
   // The stored record (or the first-launch record) becomes the live one;
   // hearts are capped to 0..5, the level raised to 1, missing stock entries
   // added; the current-level variable takes the record's level.
@@ -65,7 +68,6 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   void OnDestroy() override;
 
  private:
-  void BindAssets();
   Loftra::PlayerData FirstLaunchRecord() const;
   void AddMissingStock(Loftra::PlayerData& record) const;
   bool GrantBooster(const ItemWithQuantity& line, std::string_view placement);

@@ -12,7 +12,7 @@
 namespace Qorv::Tazzle {
 
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
-  objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>(); });
+  objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
   objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
 }
 
