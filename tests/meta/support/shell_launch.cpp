@@ -1,6 +1,5 @@
 #include "meta/support/shell_launch.h"
 
-#include "board/level_data/builtin_level_data.h"
 #include "board/level_data/level_data_loader.h"
 #include "framework/core/bootstrap_objects.h"
 #include "meta/shell/shell_objects.h"
@@ -15,7 +14,7 @@ ShellLaunch::~ShellLaunch() { Quit(); }
 
 void ShellLaunch::Launch(const std::function<void(GameManager&)>& configure) {
   Quit();
-  RegisterLevelData(BuiltinLevelData());
+  LoadLevelData(TAZZLE_SOURCE_DIR "/data");
   world_ = std::make_unique<plat::World>();
   plat::World::ConstructionScope scope(*world_);
   VeltoEngine::Core::BootstrapObjects objects;

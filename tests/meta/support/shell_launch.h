@@ -1,6 +1,6 @@
 #pragma once
 // Launches of the shell against a temporary data folder: each launch is a
-// fresh World and freshly loaded assets (the built-in level data), with the
+// fresh World and freshly loaded assets (the shipped level data), with the
 // game manager and global canvas built as the bootstrap scene builds them.
 #include <functional>
 #include <memory>
