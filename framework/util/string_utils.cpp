@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-namespace VeltoEngine {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -18,5 +17,3 @@ int32_t StringUtils::toInt(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return 0;
   return value;
 }
-
-}  // namespace VeltoEngine

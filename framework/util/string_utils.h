@@ -1,9 +1,8 @@
 #pragma once
-// Text helpers of the panels.
+// Text helpers of the panels, in the global namespace like the other
+// formatting helpers.
 #include <cstdint>
 #include <string_view>
-
-namespace VeltoEngine {
 
 class StringUtils {
  public:
@@ -11,5 +10,3 @@ class StringUtils {
   // allowed; 0 when it is not an integer or does not fit 32 bits.
   static int32_t toInt(std::string_view text);
 };
-
-}  // namespace VeltoEngine

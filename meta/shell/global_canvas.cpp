@@ -58,7 +58,7 @@ void GlobalCanvas::RemoveMoney() {
 }
 
 void GlobalCanvas::ChangeLevel(const std::string& text) {
-  const int32_t level = VeltoEngine::StringUtils::toInt(text);
+  const int32_t level = StringUtils::toInt(text);
   const auto table = LevelContainer::Instance();
   const auto count = table ? static_cast<int64_t>(table->levels.size()) : 0;
   if (level < 1 || level > count) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-namespace VeltoEngine {
 namespace {
 
 TEST(StringUtils, ToIntReadsAWholeDecimalIntegerOrGivesZero) {
@@ -18,4 +17,3 @@ TEST(StringUtils, ToIntReadsAWholeDecimalIntegerOrGivesZero) {
 }
 
 }  // namespace
-}  // namespace VeltoEngine
