@@ -18,7 +18,7 @@
 #include "framework/ui/back_behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween_player.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace VeltoEngine::UI {
 
