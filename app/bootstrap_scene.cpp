@@ -1,5 +1,8 @@
 #include "app/bootstrap_scene.h"
 
+#include <utility>
+
+#include "meta/shell/shell_objects.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
@@ -18,13 +21,24 @@ class Boot final : public plat::Component {
 
 }  // namespace
 
-void RegisterBootstrapScene(plat::World& world) {
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
+  VeltoEngine::Core::BootstrapObjects objects;
+  objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
+  Qorv::Tazzle::AddShellObjects(objects);
+  Qorv::Services::AddServiceObjects(objects);
+  return objects;
+}
+
+VeltoEngine::Core::SaveReport GameSaveReport() {
+  VeltoEngine::Core::SaveReport report;
+  Qorv::Tazzle::AddShellSaveKeys(report);
+  Qorv::Services::AddServiceSaveKeys(report);
+  return report;
+}
+
+void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects) {
   world.scenes().Register(
-      kBootstrapScene,
-      [](plat::World& w, plat::Scene&) {
-        w.CreateGameObject("Boot")->AddComponent<Boot>();
-        Qorv::Services::AddServiceObjects(w);
-      },
+      kBootstrapScene, [objects = std::move(objects)](plat::World& w, plat::Scene&) { objects.Build(w); },
       /*bootstrap=*/true);
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// The services' objects of the bootstrap scene, which live for the whole run:
-// Manager, RemoteConfigControl, TrackerController and the attribution SDK's
-// component (with the app token and environment of the settings).
-namespace plat {
-class World;
-}
+// The services' part of the bootstrap scene and of the save report.
+namespace VeltoEngine::Core {
+class BootstrapObjects;
+class SaveReport;
+}  // namespace VeltoEngine::Core
 
 namespace Qorv::Services {
 
-// Creates the objects in the scene being built.
-void AddServiceObjects(plat::World& world);
+// Manager, RemoteConfigControl, TrackerController and the attribution SDK's
+// component (with the app token and environment of the settings); they live
+// for the whole run.
+void AddServiceObjects(VeltoEngine::Core::BootstrapObjects& objects);
+
+// The preferences the services own: every cached remote key and "time_play".
+void AddServiceSaveKeys(VeltoEngine::Core::SaveReport& report);
 
 }  // namespace Qorv::Services

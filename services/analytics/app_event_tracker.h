@@ -55,6 +55,7 @@ class AppEventTracker {
   }
   static int32_t ToInt(double value) { return Services::SharedAppEvents::ToInt(value); }
 
+
   // A rewarded ad was asked for in this level (set by the ad facade).
   static void SetViewAds(bool value);
 

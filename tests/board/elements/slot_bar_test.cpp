@@ -10,10 +10,9 @@
 #include "board/support/hand_built_board.h"
 #include "platform/input/ui_hit_registry.h"
 #include "platform/log/log.h"
-#include "platform/sdk/sdk.h"
 #include "services/ads/ads_manager_api.h"
 #include "services/analytics/app_event_tracker.h"
-#include "services/analytics/tracker_controller.h"
+#include "support/ready_analytics.h"
 
 namespace Qorv::Tazzle::testing {
 namespace {
@@ -23,10 +22,7 @@ constexpr float kAdTime = 0.5f;
 class LockedSlot : public ::testing::Test {
  protected:
   LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) {
-    plat::sdk::SdkSettings settings = plat::sdk::SdkSettings::Defaults();
-    settings.SetSimulator("analytics.dependency_delay", "0");
-    analytics_ = &plat::sdk::Sdk::Install(b_.world(), std::move(settings)).analyticsSimulator();
-    b_.world().CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
+    analytics_ = &plat::test::ReadyAnalytics(b_.world());
     b_.Release();
   }
   ~LockedSlot() override { ADSManagerAPI::SetRewardedService(previous_); }
@@ -68,8 +64,7 @@ TEST_F(LockedSlot, ARewardOpensTheTappedSlotOnly) {
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
   const auto boosters = analytics_->Events("booster_track");
   ASSERT_EQ(boosters.size(), 1u);
-  EXPECT_EQ(boosters[0]->parameters.at(2).name, "booster_name");
-  EXPECT_EQ(std::get<std::string>(boosters[0]->parameters.at(2).value), "UnlockSpace");
+  EXPECT_EQ(plat::test::Parameter(*boosters[0], "booster_name"), "UnlockSpace");
   EXPECT_TRUE(AppEventTracker::useBooster());
 }
 
@@ -138,8 +133,7 @@ TEST_F(LockedSlot, ALateSecondRewardForAnOpenedSlotChangesNothing) {
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
   const auto boosters = analytics_->Events("booster_track");
   ASSERT_EQ(boosters.size(), 1u);
-  EXPECT_EQ(boosters[0]->parameters.at(2).name, "booster_name");
-  EXPECT_EQ(std::get<std::string>(boosters[0]->parameters.at(2).value), "UnlockSpace");
+  EXPECT_EQ(plat::test::Parameter(*boosters[0], "booster_name"), "UnlockSpace");
 }
 
 TEST_F(LockedSlot, ARewardForASlotTheReviveOpenedMeanwhileChangesNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/bootstrap_objects.h"
 #include "platform/sdk/sdk.h"
 #include "platform/world/world.h"
 #include "services/analytics/app_event_tracker.h"
@@ -44,7 +45,11 @@ class ServiceWorld {
   explicit ServiceWorld(plat::sdk::SdkSettings settings) { plat::sdk::Sdk::Install(world, std::move(settings)); }
 
   // Every service object, as the bootstrap scene makes them.
-  void AddServices() { AddServiceObjects(world); }
+  void AddServices() {
+    VeltoEngine::Core::BootstrapObjects objects;
+    AddServiceObjects(objects);
+    objects.Build(world);
+  }
   Analytics::TrackerController& AddTracker() {
     return *world.CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
   }
