@@ -200,6 +200,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void BuildObstacles(const LevelInfo& record, plat::Transform& boxRoot);
   void BuildConveyorSlots();
   void FitBoardToView(plat::Transform& boxRoot);
+  // A cup from the pool; nothing (logged, the object given back) when the template makes no cup.
+  CoffeeItem* SpawnCup();
   void PlaceDealtCup(CoffeeItem& cup, Qorv::Tazzle::SlotConveyor& slot, bool fromStart);
 
   plat::Ref<plat::Transform> boxRoot_;
