@@ -1,10 +1,12 @@
 #include "board/level_data/level_data_validator.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "board/level_data/box_cover_check.h"
 #include "board/level_data/integer_encryptor.h"
 #include "board/level_data/json_field_reader.h"
 #include "board/level_data/layout_bake.h"
@@ -173,6 +175,30 @@ class Checker {
       }
     }
     if (boxCount == 0) Report(where, FieldPath(path, "boxLayers"), "the level has no box");
+    const auto boxPath = [&path](BoxPlace place) {
+      return IndexPath(FieldPath(IndexPath(FieldPath(path, "boxLayers"), place.layer), "boxes"), place.index);
+    };
+    CheckLayering(where, FieldPath(path, "boxLayers"), level.boxLayers, boxCount, boxPath);
+  }
+
+  // Too many boxes, boxes of one layer overlapping, and boxes lying under a
+  // higher one where their cover rays do not find it; `name` names a box.
+  void CheckLayering(const Where& where, const std::string& levelField, const std::vector<BoxLayer>& layers,
+                     size_t boxCount, const std::function<std::string(BoxPlace)>& name) {
+    if (boxCount > kMaxBoxesPerLevel) {
+      Report(where, levelField,
+             std::to_string(boxCount) + " boxes; a level holds at most " + std::to_string(kMaxBoxesPerLevel));
+      return;
+    }
+    for (const BoxCoverFault& fault : FindBoxCoverFaults(layers)) {
+      if (fault.kind == BoxCoverFault::Kind::OverlapsInItsLayer) {
+        Report(where, name(fault.box), "overlaps " + name(fault.other) + " of its own layer");
+      } else {
+        Report(where, name(fault.box),
+               "lies partly under " + name(fault.other) +
+                   " of a higher layer where none of its cover rays (inset top corners, top centre) finds it");
+      }
+    }
   }
 
   // ---- layout templates
@@ -222,12 +248,32 @@ class Checker {
         Report(walk.where, rootPath, "tunnels need a child named \"Layer...\" to hold their boxes");
       }
       if (walk.boxCount == 0) Report(walk.where, rootPath, "the template holds no box");
+      const BakedLayout baked = BakeLayout(layout.root);
       if (number) {
-        for (const auto& layer : BakeLayout(layout.root).boxLayers) {
+        for (const auto& layer : baked.boxLayers) {
           for (const auto& box : layer.boxes) coloursByLevel_[*number].insert(box.colorBox);
         }
       }
+      const std::vector<std::vector<std::string>> boxNames = BoardBoxNodePaths(layout.root);
+      CheckLayering(walk.where, rootPath, baked.boxLayers, walk.boxCount, [&boxNames, &rootPath](BoxPlace place) {
+        const bool named = place.layer < boxNames.size() && place.index < boxNames[place.layer].size();
+        return named ? boxNames[place.layer][place.index] : rootPath;
+      });
     }
+  }
+
+  // Paths of the nodes the bake turns into board boxes, per layer in bake order.
+  static std::vector<std::vector<std::string>> BoardBoxNodePaths(const LayoutNode& root) {
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& child : root.children) {
+      if (!child.name.starts_with("Layer")) continue;
+      auto& layer = paths.emplace_back();
+      const std::string layerPath = NodePath(root.name, child.name);
+      for (const auto& boxNode : child.children) {
+        if (boxNode.Find<BoxFields>()) layer.push_back(NodePath(layerPath, boxNode.name));
+      }
+    }
+    return paths;
   }
 
   // `bakedBox`: the node is a direct child of a layer, where the bake takes boxes from.
