@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/device/device_info.h"
 #include "platform/json/json_document.h"
@@ -45,34 +46,34 @@ JsonDocument ReadDocument(const std::filesystem::path& path) {
 std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
   const JsonDocument document = ReadDocument(folder / "locales.json");
   std::vector<Locale> locales;
+  std::set<std::string, std::less<>> seen;
   for (JsonView entry : document.Root().Elements()) {
     Locale locale{entry["identifier"].GetString(), entry["name"].GetString()};
     if (!IsLocaleIdentifier(locale.identifier)) {
       Log::Warning("localization: skipped a locale with the identifier \"" + locale.identifier + "\"");
       continue;
     }
-    if (std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return l.identifier == locale.identifier; }) !=
-        locales.end())
-      continue;
+    if (!seen.insert(locale.identifier).second) continue;
     if (locale.name.empty()) locale.name = locale.identifier;
     locales.push_back(std::move(locale));
   }
   return locales;
 }
 
+// Walks the members in place: a lookup by key in the document is linear.
 StringTables ReadTables(const std::filesystem::path& path) {
   const JsonDocument document = ReadDocument(path);
   StringTables tables;
-  const JsonView root = document.Root();
-  for (std::string_view table_name : root.Keys()) {
-    StringTable& table = tables[std::string(table_name)];
-    const JsonView entries = root[table_name];
-    for (std::string_view key : entries.Keys()) {
-      if (entries[key].IsString())
-        table[std::string(key)] = entries[key].GetString();
+  if (!document.Value().is_object()) return tables;
+  for (const auto& [table_name, entries] : document.Value().items()) {
+    StringTable& table = tables[table_name];
+    if (!entries.is_object()) continue;
+    for (const auto& [key, text] : entries.items()) {
+      if (text.is_string())
+        table[key] = text.get<std::string>();
       else
-        Log::Warning("localization: " + path.filename().string() + " " + std::string(table_name) + "/" +
-                     std::string(key) + " is not a string; skipped");
+        Log::Warning("localization: " + path.filename().string() + " " + table_name + "/" + key +
+                     " is not a string; skipped");
     }
   }
   return tables;
