@@ -84,8 +84,12 @@ std::optional<json> ReadJsonDocument(const fs::path& dataDir, std::string_view f
     errors.push_back({std::string(file), std::nullopt, "", "missing or unreadable"});
     return std::nullopt;
   }
+  return ParseJsonDocument(*text, file, errors);
+}
+
+std::optional<json> ParseJsonDocument(std::string_view text, std::string_view file, std::vector<DataError>& errors) {
   plat::JsonSyntaxError error;
-  std::optional<json> document = plat::ParseJsonText<json>(*text, &error);
+  std::optional<json> document = plat::ParseJsonText<json>(text, &error);
   if (!document) {
     errors.push_back({std::string(file), LevelOfPath(file, error.path), error.path, "does not parse: " + error.message});
   }
