@@ -118,6 +118,17 @@ const BadCase kBadCases[] = {
        boxes.resize(kMaxBoxesPerLevel + 1, boxes[0]);
      },
      "levels.json", 1, "levels[0].boxLayers", "1001 boxes; a level holds at most 1000"},
+    {"box off the board", [](auto& d) { FirstBox(d).pos = {2e9f, 0, 0}; },
+     "levels.json", 1, "levels[0].boxLayers[0].boxes[0]", "lies off the board"},
+    {"box too small to tap", [](auto& d) { FirstBox(d).scale = {1e-30f, 1, 1}; },
+     "levels.json", 1, "boxes[0].scale", "between 0.25 and 4"},
+    {"chain tunnel running off the board",
+     [](auto& d) {
+       auto chain = std::make_shared<ChainTunnelData>();
+       chain->endPoint = {50, 0, 0};
+       d.levelTable->levels[0].ObstacleInfos[1].data = chain;
+     },
+     "levels.json", 1, "ObstacleInfos[1].data.endPoint", "lies off the board"},
     {"empty table", [](auto& d) { d.levelTable->levels.clear(); },
      "levels.json", std::nullopt, "levels", "the table has no level"},
     {"band part with a trailing comma", [](auto& d) { Item(d).pccData[0].ccsValue += ","; },
