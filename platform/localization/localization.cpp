@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/device/device_info.h"
-#include "platform/json/json_document.h"
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_io.h"
 
@@ -34,21 +34,38 @@ bool IsLocaleIdentifier(std::string_view identifier) {
   });
 }
 
-JsonDocument ReadDocument(const std::filesystem::path& path) {
+// Tables keep no order, so they are read into plain JSON, whose objects look
+// keys up in logarithmic time (an ordered object's are linear, which makes
+// reading a large table quadratic).
+nlohmann::json ReadDocument(const std::filesystem::path& path) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     Log::Error("localization: cannot read " + path.string());
     return {};
   }
-  return JsonDocument::Parse(*text, path.filename().string());
+  JsonSyntaxError error;
+  std::optional<nlohmann::json> document = ParseJsonText<nlohmann::json>(*text, &error);
+  if (!document) {
+    Log::Warning("json: " + path.filename().string() + " is not valid JSON (" +
+                 (error.path.empty() ? std::string() : error.path + ": ") + error.message + ")");
+    return {};
+  }
+  return std::move(*document);
+}
+
+std::string StringMember(const nlohmann::json& object, std::string_view key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
-  const JsonDocument document = ReadDocument(folder / "locales.json");
+  const nlohmann::json document = ReadDocument(folder / "locales.json");
   std::vector<Locale> locales;
+  if (!document.is_array()) return locales;
   std::set<std::string, std::less<>> seen;
-  for (JsonView entry : document.Root().Elements()) {
-    Locale locale{entry["identifier"].GetString(), entry["name"].GetString()};
+  for (const nlohmann::json& entry : document) {
+    if (!entry.is_object()) continue;
+    Locale locale{StringMember(entry, "identifier"), StringMember(entry, "name")};
     if (!IsLocaleIdentifier(locale.identifier)) {
       Log::Warning("localization: skipped a locale with the identifier \"" + locale.identifier + "\"");
       continue;
@@ -60,12 +77,11 @@ std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
   return locales;
 }
 
-// Walks the members in place: a lookup by key in the document is linear.
 StringTables ReadTables(const std::filesystem::path& path) {
-  const JsonDocument document = ReadDocument(path);
+  const nlohmann::json document = ReadDocument(path);
   StringTables tables;
-  if (!document.Value().is_object()) return tables;
-  for (const auto& [table_name, entries] : document.Value().items()) {
+  if (!document.is_object()) return tables;
+  for (const auto& [table_name, entries] : document.items()) {
     StringTable& table = tables[table_name];
     if (!entries.is_object()) continue;
     for (const auto& [key, text] : entries.items()) {
