@@ -45,11 +45,13 @@ std::vector<LayoutTemplate> ReadTemplateList(const fs::path& dataDir, const json
       listReader.Fail(entryPath, "\"" + *entry + "\" must name a .json file inside " + std::string(kLayoutFolder) + "/");
       continue;
     }
-    if (!listed.insert(*entry).second) {
+    // One spelling per file ("old//a.json" is "old/a.json").
+    const std::string normal = fs::path(*entry).lexically_normal().generic_string();
+    if (!listed.insert(normal).second) {
       listReader.Fail(entryPath, "\"" + *entry + "\" is listed a second time");
       continue;
     }
-    const std::string file = std::string(kLayoutFolder) + "/" + *entry;
+    const std::string file = std::string(kLayoutFolder) + "/" + normal;
     auto [cached, unread] = cache.try_emplace(file);
     if (unread) {
       if (auto document = ReadJsonDocument(dataDir, file, errors)) {
