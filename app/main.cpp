@@ -13,6 +13,7 @@
 
 #include "app/board_app.h"
 #include "app/bootstrap_scene.h"
+#include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
@@ -21,6 +22,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "sibling_game/scene/sample_scene.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"tazzle: the puzzle game"};
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   bool dump_board = false;
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
-  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\")");
+  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\", \"SampleScene\")");
   app.add_option("--level", level, "The level to play (1-based)")->check(CLI::PositiveNumber);
   app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
   app.add_option("--level-data", level_data_dir, "The level data folder");
@@ -51,7 +53,13 @@ int main(int argc, char** argv) {
   app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
   CLI11_PARSE(app, argc, argv);
 
-  if (*check_data) return tazzle::CheckLevelDataFolder(check_data_dir.empty() ? level_data_dir : check_data_dir);
+  if (*check_data) {
+    const std::string dir = check_data_dir.empty() ? level_data_dir : check_data_dir;
+    const int board = tazzle::CheckLevelDataFolder(dir);
+    const int tray = tazzle::CheckTrayDataFolder(dir);
+    return board != 0 ? board : tray;
+  }
+  const bool trayScene = scene == Qorv::Loftra::kSampleScene;
 
   if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
@@ -74,14 +82,16 @@ int main(int argc, char** argv) {
   if (dump_board) board_events.emplace();
   tazzle::RegisterBootstrapScene(world);
   tazzle::SetUpBoard(world, level_data_dir);
-  if (level > 0) tazzle::SetCurrentLevel(level);
+  tazzle::SetUpTrayPuzzle(world, level_data_dir);
+  if (level > 0) trayScene ? tazzle::SetTrayLevel(level) : tazzle::SetCurrentLevel(level);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   if (!scene.empty()) {
     if (!world.scenes().IsRegistered(scene)) {
       plat::Log::Error("tazzle: no scene named " + scene);
       return 2;
     }
-    world.scenes().LoadScene(scene, plat::LoadSceneMode::Additive);
+    // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
+    world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
   }
   plat::desktop::DesktopApp desktop(world);
   plat::desktop::DesktopOptions options;
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
     }
     world.RunFrames(frames);
   }
-  if (board_events) tazzle::PrintBoardDump(*board_events);
+  if (board_events) trayScene ? tazzle::PrintTrayBoardDump(*board_events) : tazzle::PrintBoardDump(*board_events);
   plat::Log::Info("tazzle: ran " + std::to_string(world.time().frame_count) + " frames");
   return 0;
 }

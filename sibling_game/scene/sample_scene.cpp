@@ -1,0 +1,181 @@
+#include "sibling_game/scene/sample_scene.h"
+
+#include <string>
+
+#include "framework/scene_helpers/grid_layout.h"
+#include "platform/assets/asset_database.h"
+#include "platform/camera/camera.h"
+#include "platform/fx/feedback_player.h"
+#include "platform/physics/box_collider.h"
+#include "platform/pool/object_pool.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/world/world.h"
+#include "services/analytics/tray_event_tracker.h"
+#include "sibling_game/board/level_manager.h"
+#include "sibling_game/pieces/tray_behavior.h"
+#include "sibling_game/scene/top_bar.h"
+#include "sibling_game/scene/tray_meshes.h"
+#include "sibling_game/scene/tray_templates.h"
+
+namespace Qorv::Loftra {
+namespace {
+
+// The board's centre sits a little far of the origin, the trays below it.
+constexpr plat::Vec3 kBoardCentre{0, 0, 1.6f};
+constexpr float kTrayZ = -4.9f;
+constexpr float kTraySpacing = 2.75f;
+constexpr plat::Vec3 kCameraLookAt{0, 0, -0.6f};
+constexpr float kCameraPitch = 68;  // degrees below the horizon
+constexpr float kCameraFieldOfView = 11;
+
+void BuildCamera(plat::World& world) {
+  plat::GameObject* object = world.CreateGameObject("Main Camera");
+  object->SetTag(plat::Camera::kMainCameraTag);
+  auto* camera = object->AddComponent<plat::Camera>();
+  camera->SetFieldOfView(kCameraFieldOfView);
+  camera->SetFarClipPlane(300);
+  const float pitch = kCameraPitch * plat::kDeg2Rad;
+  object->transform().SetPosition(kCameraLookAt +
+                                  plat::Vec3{0, std::sin(pitch), -std::cos(pitch)} * kCameraDistance);
+  object->transform().LookAt(kCameraLookAt);
+}
+
+plat::GameObject& Object(plat::World& world, std::string name, plat::Transform* parent, plat::Vec3 at = {}) {
+  plat::GameObject* object = world.CreateGameObject(std::move(name), parent);
+  object->transform().SetLocalPosition(at);
+  return *object;
+}
+
+void AddLayout(plat::GameObject& object, int32_t col, float pitchX, float pitchZ) {
+  auto* layout = object.AddComponent<GridLayout>();
+  layout->col = col;
+  layout->row = 1;
+  layout->gridSizeX = pitchX;
+  layout->gridSizeZ = pitchZ;
+}
+
+void BuildTrays(plat::World& world, LevelManager& board, plat::Transform& parent) {
+  plat::GameObject& slots = Object(world, "BarSlots", &parent, {0, 0, kTrayZ});
+  plat::GameObject& trays = Object(world, "Trays", &parent, {0, 0, kTrayZ});
+  for (int i = 0; i < LevelManager::kTrayCount; ++i) {
+    const float x = (static_cast<float>(i) - 1) * kTraySpacing;
+    board.barSlots.emplace_back(&Object(world, "BarSlot_" + std::to_string(i + 1), &slots.transform(), {x, 0, 0}));
+    plat::GameObject& object = Object(world, "Tray_" + std::to_string(i + 1), &trays.transform(), {x, 0, 0});
+    object.SetLayer(kTrayLayer);
+    object.AddComponent<plat::BoxCollider>()->SetSize({2.5f, 0.4f, 1.5f});
+    object.AddComponent<plat::MeshFilter>()->SetSharedMesh(
+        TrayBlockMesh("TrayTrayBase", {2.5f, 0.08f, 1.5f}, {0.55f, 0.40f, 0.30f, 1}));
+    object.AddComponent<plat::MeshRenderer>();
+    auto* tray = object.AddComponent<TrayBehavior>();
+    plat::GameObject& attachment = Object(world, "Attachment", &object.transform(), {0, 0.08f, 0});
+    AddLayout(attachment, 2, 1.16f, 1.16f);
+    tray->attachment = &attachment;
+    tray->onStartDragPlayer = object.AddComponent<plat::FeedbackPlayer>();
+    tray->onDropPlayer = object.AddComponent<plat::FeedbackPlayer>();
+    tray->offsetDrag = {0, 0.5f, 1.5f};
+    board.tray[static_cast<size_t>(i)] = tray;
+  }
+}
+
+void BuildPlanes(plat::World& world, LevelManager& board, plat::Transform& parent) {
+  plat::GameObject& boardPlane = Object(world, "BoardPlane", &parent, {0, -0.25f, -1.2f});
+  boardPlane.AddComponent<plat::MeshFilter>()->SetSharedMesh(
+      TrayBlockMesh("TrayBoardPlane", {30, 0.05f, 40}, plat::Color::White()));
+  board.planeRender = boardPlane.AddComponent<plat::MeshRenderer>();
+
+  plat::GameObject& drop = Object(world, "DropPlane", &parent, {0, 0.6f, 0});
+  drop.SetLayer(kPlaneLayer);
+  drop.AddComponent<plat::BoxCollider>()->SetSize({30, 0.01f, 40});
+  drop.SetActive(false);
+  board.plane = &drop;
+}
+
+plat::RectTransform& Widget(plat::World& world, std::string name, plat::Transform& parent, plat::Vec2 anchor,
+                            plat::Vec2 at, plat::Vec2 size) {
+  plat::GameObject& object = Object(world, std::move(name), &parent);
+  object.SetLayer(kUiLayer);
+  auto& rect = *object.AddComponent<plat::RectTransform>();
+  rect.SetAnchorMin(anchor);
+  rect.SetAnchorMax(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(at);
+  return rect;
+}
+
+void BuildTopBar(plat::World& world) {
+  plat::GameObject& canvas = Object(world, "TopBar", nullptr);
+  canvas.SetLayer(kUiLayer);
+  canvas.AddComponent<plat::Canvas>();
+  auto* bar = canvas.AddComponent<TrayTopBar>();
+  auto& level = Widget(world, "LevelLabel", canvas.transform(), {0, 1}, {110, -50}, {200, 60});
+  auto* levelText = level.gameObject().AddComponent<plat::Text>();
+  levelText->SetFontSize(34);
+  bar->levelText = levelText;
+  auto& icon = Widget(world, "CoinIcon", canvas.transform(), {1, 1}, {-170, -50}, {48, 48});
+  icon.gameObject().AddComponent<plat::Image>()->SetColor({0.98f, 0.78f, 0.18f, 1});
+  bar->icon = &icon;
+  auto& coins = Widget(world, "CoinCount", canvas.transform(), {1, 1}, {-80, -50}, {120, 60});
+  auto* coinText = coins.gameObject().AddComponent<plat::Text>();
+  coinText->SetFontSize(34);
+  bar->coinText = coinText;
+}
+
+void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort>& record) {
+  RegisterTrayTemplates();
+  auto level = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
+  if (level->Value() < 1) level->SetRawValue(record ? record->CurrentLevel() : 1);
+  BuildCamera(world);
+  plat::ObjectPool::Get("Main");
+
+  plat::GameObject& root = Object(world, "LevelManager", nullptr);
+  auto* board = root.AddComponent<LevelManager>();
+  board->currentLevel = level;
+  board->CurrentStageIndex = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset);
+  board->playerDataVariable = record;
+  board->gridTemplate = plat::TemplateLibrary::Find(kCellTemplate);
+  board->tablePart = plat::TemplateLibrary::Find(kTablePartTemplate);
+  board->packTemplate = plat::TemplateLibrary::Find(kPackTemplate);
+  board->strikeTextTemplate = plat::TemplateLibrary::Find(kStrikeTextTemplate);
+  board->comboTextTemplate = plat::TemplateLibrary::Find(kComboTextTemplate);
+  board->trailScore = plat::TemplateLibrary::Find(kTrailScoreTemplate);
+  board->boxClose = plat::TemplateLibrary::Find(kBoxCloseTemplate);
+  board->coinTemplate = plat::TemplateLibrary::Find(kCoinTemplate);
+  board->coinFloating = plat::TemplateLibrary::Find(kCoinFloatingTemplate);
+
+  plat::GameObject& table = Object(world, "TableParts", &root.transform(), kBoardCentre);
+  AddLayout(table, 1, kCellPitch, kCellPitch);
+  board->tablePartParent = &table;
+  plat::GameObject& grid = Object(world, "Grid", &root.transform(), kBoardCentre + plat::Vec3{0, 0.02f, 0});
+  AddLayout(grid, 1, kCellPitch, kCellPitch);
+  board->parentGrid = &grid;
+  BuildTrays(world, *board, root.transform());
+  BuildPlanes(world, *board, root.transform());
+  BuildTopBar(world);
+
+  AppEventTracker::SetLevelSource({[] {
+                                     const LevelManager* b = LevelManager::Instance();
+                                     return b ? b->LevelNumber() : 0;
+                                   },
+                                   [] {
+                                     const LevelManager* b = LevelManager::Instance();
+                                     return b && b->CurrentLevelData && b->CurrentLevelData->isHardLevel;
+                                   }});
+  if (TrayTopBar* bar = root.world().FindObjectOfType<TrayTopBar>())
+    bar->Show(level->Value(), record ? record->Money() : 0);
+}
+
+}  // namespace
+
+void RegisterSampleScene(plat::World& world, std::shared_ptr<PlayerRecordPort> record) {
+  world.scenes().Register(kSampleScene, [record](plat::World& w, plat::Scene&) { BuildSampleScene(w, record); });
+}
+
+}  // namespace Qorv::Loftra

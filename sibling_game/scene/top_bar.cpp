@@ -1,0 +1,24 @@
+#include "sibling_game/scene/top_bar.h"
+
+#include <string>
+
+#include "platform/camera/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace Qorv::Loftra {
+
+plat::Vec3 TrayTopBar::IconWorldPoint(const plat::Camera& camera, float depth) const {
+  const plat::RectTransform* rect = icon.Get();
+  if (!rect) return camera.ScreenToWorldPoint({0, 0, depth});
+  const auto corners = rect->GetWorldCorners();
+  const plat::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  return camera.ScreenToWorldPoint({centre.x, centre.y, depth});
+}
+
+void TrayTopBar::Show(int32_t level, int32_t money) {
+  if (plat::Text* label = levelText.Get()) label->SetText("Level " + std::to_string(level));
+  if (plat::Text* label = coinText.Get()) label->SetText(std::to_string(money));
+}
+
+}  // namespace Qorv::Loftra
