@@ -30,6 +30,8 @@ TrayDataSet LoadTrayData(const std::filesystem::path& dataDir) {
                     (dataDir / kTrayDataFolder).string());
   } else {
     for (size_t i = 0; i < errors.size() && i < kMaxLoggedErrors; ++i) plat::Log::Error(errors[i].ToString());
+    if (errors.size() > kMaxLoggedErrors)
+      plat::Log::Error("... and " + std::to_string(errors.size() - kMaxLoggedErrors) + " more tray data errors");
     plat::Log::Error("Tray data in " + (dataDir / kTrayDataFolder).string() + " refused (" +
                      std::to_string(errors.size()) + " errors); playing the built-in tray level");
     data = BuiltinTrayData();
