@@ -3,6 +3,7 @@
 #include "platform/pool/object_pool.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/world/world.h"
 
 namespace Qorv::Loftra {
 
@@ -10,6 +11,18 @@ namespace Qorv::Loftra {
 static plat::ObjectPool& PoolHolding(const plat::TemplateRef& t) {
   if (plat::ObjectPool* pool = plat::ObjectPool::FindByTemplate(t)) return *pool;
   return plat::ObjectPool::Get("Main");
+}
+
+// The local rotation the template gives its root, read from a copy built on
+// an inactive object (so none of its components wakes) and dropped at once.
+static plat::Quat TemplateRotation(const plat::Template& t) {
+  plat::World& world = plat::World::Current();
+  plat::GameObject* probe = world.CreateGameObject("TemplateProbe");
+  probe->SetActive(false);
+  t.Build(*probe);
+  const plat::Quat rotation = probe->transform().localRotation();
+  world.DestroyImmediate(probe);
+  return rotation;
 }
 
 PoolSpawnFeedback::PoolSpawnFeedback(plat::Transform& owner, plat::TemplateRef t)
@@ -21,10 +34,9 @@ void PoolSpawnFeedback::Play(plat::Vec3, float) {
   plat::GameObject* spawned = PoolHolding(spawnTemplate).Spawn(spawnTemplate);
   if (!spawned) return;
   spawned->transform().SetPosition(owner->position());
-  // The first instance carries the rotation its template builds; later ones,
-  // possibly reused and turned meanwhile, are given it back.
-  if (!templateRotation_) templateRotation_ = spawned->transform().localRotation();
-  else spawned->transform().SetLocalRotation(*templateRotation_);
+  // A reused instance may have been turned meanwhile: it gets the template's own rotation.
+  if (!templateRotation_) templateRotation_ = TemplateRotation(*spawnTemplate);
+  spawned->transform().SetLocalRotation(*templateRotation_);
 }
 
 }  // namespace Qorv::Loftra
