@@ -6,6 +6,8 @@
 #include "platform/assets/asset_database.h"
 #include "platform/camera/camera.h"
 #include "platform/fx/feedback_player.h"
+#include <cmath>
+
 #include "platform/physics/box_collider.h"
 #include "platform/pool/object_pool.h"
 #include "platform/render/mesh_filter.h"
@@ -33,15 +35,16 @@ constexpr plat::Vec3 kBoardCentre{0, 0, 1.6f};
 constexpr float kTrayZ = -4.9f;
 constexpr float kTraySpacing = 2.75f;
 constexpr plat::Vec3 kCameraLookAt{0, 0, -0.6f};
-constexpr float kCameraPitch = 68;  // degrees below the horizon
-constexpr float kCameraFieldOfView = 11;
+constexpr float kCameraPitch = 62;  // degrees below the horizon
+constexpr float kCameraFieldOfView = 9.5f;
 
 void BuildCamera(plat::World& world) {
   plat::GameObject* object = world.CreateGameObject("Main Camera");
   object->SetTag(plat::Camera::kMainCameraTag);
   auto* camera = object->AddComponent<plat::Camera>();
   camera->SetFieldOfView(kCameraFieldOfView);
-  camera->SetFarClipPlane(300);
+  camera->SetNearClipPlane(20);  // the board lies 90 to 110 units away
+  camera->SetFarClipPlane(200);
   const float pitch = kCameraPitch * plat::kDeg2Rad;
   object->transform().SetPosition(kCameraLookAt +
                                   plat::Vec3{0, std::sin(pitch), -std::cos(pitch)} * kCameraDistance);
@@ -75,8 +78,8 @@ void BuildTrays(plat::World& world, LevelManager& board, plat::Transform& parent
         TrayBlockMesh("TrayTrayBase", {2.5f, 0.08f, 1.5f}, {0.55f, 0.40f, 0.30f, 1}));
     object.AddComponent<plat::MeshRenderer>();
     auto* tray = object.AddComponent<TrayBehavior>();
-    plat::GameObject& attachment = Object(world, "Attachment", &object.transform(), {0, 0.08f, 0});
-    AddLayout(attachment, 2, 1.16f, 1.16f);
+    plat::GameObject& attachment = Object(world, "Attachment", &object.transform(), {0, 0.1f, 0});
+    AddLayout(attachment, 2, 1.16f, 0);  // one row: a single pack takes the left place
     tray->attachment = &attachment;
     tray->onStartDragPlayer = object.AddComponent<plat::FeedbackPlayer>();
     tray->onDropPlayer = object.AddComponent<plat::FeedbackPlayer>();
@@ -98,34 +101,29 @@ void BuildPlanes(plat::World& world, LevelManager& board, plat::Transform& paren
   board.plane = &drop;
 }
 
-plat::RectTransform& Widget(plat::World& world, std::string name, plat::Transform& parent, plat::Vec2 anchor,
-                            plat::Vec2 at, plat::Vec2 size) {
+template <typename T>
+T* Widget(plat::World& world, std::string name, plat::Transform& parent) {
   plat::GameObject& object = Object(world, std::move(name), &parent);
   object.SetLayer(kUiLayer);
-  auto& rect = *object.AddComponent<plat::RectTransform>();
-  rect.SetAnchorMin(anchor);
-  rect.SetAnchorMax(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(at);
-  return rect;
+  return object.AddComponent<T>();
 }
 
-void BuildTopBar(plat::World& world) {
+// The top bar lays its widgets out itself once the canvas fits the screen.
+void BuildTopBar(plat::World& world, int32_t level, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
   canvas.AddComponent<plat::Canvas>();
   auto* bar = canvas.AddComponent<TrayTopBar>();
-  auto& level = Widget(world, "LevelLabel", canvas.transform(), {0, 1}, {110, -50}, {200, 60});
-  auto* levelText = level.gameObject().AddComponent<plat::Text>();
+  auto* levelText = Widget<plat::Text>(world, "LevelLabel", canvas.transform());
   levelText->SetFontSize(34);
   bar->levelText = levelText;
-  auto& icon = Widget(world, "CoinIcon", canvas.transform(), {1, 1}, {-170, -50}, {48, 48});
-  icon.gameObject().AddComponent<plat::Image>()->SetColor({0.98f, 0.78f, 0.18f, 1});
-  bar->icon = &icon;
-  auto& coins = Widget(world, "CoinCount", canvas.transform(), {1, 1}, {-80, -50}, {120, 60});
-  auto* coinText = coins.gameObject().AddComponent<plat::Text>();
+  auto* icon = Widget<plat::Image>(world, "CoinIcon", canvas.transform());
+  icon->SetColor({0.98f, 0.78f, 0.18f, 1});
+  bar->icon = &plat::RectTransform::Of(*icon);
+  auto* coinText = Widget<plat::Text>(world, "CoinCount", canvas.transform());
   coinText->SetFontSize(34);
   bar->coinText = coinText;
+  bar->Show(level, money);
 }
 
 void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort>& record) {
@@ -158,7 +156,7 @@ void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  BuildTopBar(world);
+  BuildTopBar(world, level->Value(), record ? record->Money() : 0);
 
   AppEventTracker::SetLevelSource({[] {
                                      const LevelManager* b = LevelManager::Instance();
@@ -168,8 +166,6 @@ void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort
                                      const LevelManager* b = LevelManager::Instance();
                                      return b && b->CurrentLevelData && b->CurrentLevelData->isHardLevel;
                                    }});
-  if (TrayTopBar* bar = root.world().FindObjectOfType<TrayTopBar>())
-    bar->Show(level->Value(), record ? record->Money() : 0);
 }
 
 }  // namespace

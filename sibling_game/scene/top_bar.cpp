@@ -16,6 +16,20 @@ plat::Vec3 TrayTopBar::IconWorldPoint(const plat::Camera& camera, float depth) c
   return camera.ScreenToWorldPoint({centre.x, centre.y, depth});
 }
 
+void TrayTopBar::Start() {
+  auto place = [](plat::Component* widget, plat::Vec2 anchor, plat::Vec2 at, plat::Vec2 size) {
+    if (!widget) return;
+    plat::RectTransform& rect = plat::RectTransform::Of(*widget);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+  };
+  place(levelText.Get(), {0, 1}, {120, -50}, {220, 60});
+  place(icon.Get(), {1, 1}, {-150, -50}, {44, 44});
+  place(coinText.Get(), {1, 1}, {-70, -50}, {110, 60});
+}
+
 void TrayTopBar::Show(int32_t level, int32_t money) {
   if (plat::Text* label = levelText.Get()) label->SetText("Level " + std::to_string(level));
   if (plat::Text* label = coinText.Get()) label->SetText(std::to_string(money));

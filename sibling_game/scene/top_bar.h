@@ -23,6 +23,10 @@ class TrayTopBar final : public plat::Component {
   // The icon's screen centre taken back into the world at `depth` from the camera.
   plat::Vec3 IconWorldPoint(const plat::Camera& camera, float depth) const;
   void Show(int32_t level, int32_t money);
+
+ protected:
+  // Places the widgets once the canvas has taken the screen's size.
+  void Start() override;
 };
 
 }  // namespace Qorv::Loftra

@@ -34,7 +34,7 @@ namespace {
 constexpr float kCellSize = 1.1f;
 constexpr float kCellHeight = 0.15f;
 constexpr float kPackSize = 1.04f;
-constexpr float kItemHeight = 0.3f;
+constexpr float kItemHeight = 0.34f;
 constexpr float kEdgeWidth = 0.14f;
 constexpr float kEdgeHeight = 0.3f;
 
@@ -60,7 +60,7 @@ struct ItemLook {
 };
 
 std::array<ItemLook, std::size(kItemTemplateNames)> ItemLooks() {
-  const float h = kItemHeight, r = 0.13f;
+  const float h = kItemHeight, r = 0.15f;
   return {{
       {{{0, 0}, {r * 0.7f, h * 0.15f}, {r, h * 0.5f}, {r * 0.7f, h * 0.85f}, {0, h}}, 12, {0.89f, 0.22f, 0.27f, 1}},  // ball
       {{{0, 0}, {r * 1.05f, h * 0.5f}, {0, h}}, 4, {0.98f, 0.84f, 0.15f, 1}},                                       // diamond
@@ -204,7 +204,7 @@ void BuildPack(plat::GameObject& root) {
   for (int i = 0; i < PackObject::kSlotCount; ++i) {
     const float x = (static_cast<float>(i % 3) - 1) * 0.32f;
     const float z = i < 3 ? 0.22f : -0.22f;
-    plat::GameObject& slot = Child(root, "Slot" + std::to_string(i), {x, 0.08f, z});
+    plat::GameObject& slot = Child(root, "Slot" + std::to_string(i), {x, 0.09f, z});
     pack->slots.push_back({&slot, {}, {}});
   }
   pack->pointRayCast.emplace_back(&Child(root, "RayPoint", {0, 0.5f, 0}));
