@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/physics/physics_system.h"
+#include "platform/time/time.h"
 #include "platform/scene/game_object.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/level_container.h"
@@ -356,6 +358,25 @@ TEST(TrayLevelStart, ALevelPastTheTablePlaysItsWrappedEntry) {
   run.Frames(1);
   EXPECT_EQ(run.board().LevelEntry(), 1);
   EXPECT_EQ(run.Dump()["skin"], 3) << "the skin follows the level itself";
+}
+
+TEST(TrayLevelStart, FullRateRenderingWhileTheLevelRunsAndFiveSecondsAfter) {
+  TraySceneRun run;
+  run.Frames(2);
+  LevelManager& board = run.board();
+  EXPECT_EQ(plat::Time::targetFrameRate(), 60);
+  EXPECT_FLOAT_EQ(board.countDownTime, 5);
+  board.SetIsEndGame(true);
+  run.Frames(150);
+  plat::Time::SetRenderFrameInterval(3);  // what the shell sets at rest
+  run.Frames(1);
+  EXPECT_EQ(plat::Time::renderFrameInterval(), 1) << "still within the five seconds";
+  EXPECT_EQ(plat::PhysicsSystem::Get().simulationMode(), plat::PhysicsSystem::SimulationMode::FixedUpdate);
+  run.Frames(160);
+  plat::Time::SetRenderFrameInterval(3);
+  run.Frames(1);
+  EXPECT_EQ(plat::Time::renderFrameInterval(), 3);
+  EXPECT_EQ(plat::PhysicsSystem::Get().simulationMode(), plat::PhysicsSystem::SimulationMode::Script);
 }
 
 TEST(TrayBoardDump, TheSameSeedGivesTheSameDocumentAndAnotherSeedAnother) {
