@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     world.RunFrames(frames);
   }
   if (board_events) trayScene ? tazzle::PrintTrayBoardDump(*board_events) : tazzle::PrintBoardDump(*board_events);
+  world.Quit();  // the run ends as an app quits: components hear it before teardown
   plat::Log::Info("tazzle: ran " + std::to_string(world.time().frame_count) + " frames");
   return 0;
 }
