@@ -1,7 +1,7 @@
 #pragma once
 // Relays its object's enables and disables to scene events.
 #include "platform/scene/component.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace Qorv::Loftra {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace Qorv::Loftra {
 
