@@ -96,9 +96,11 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
 
   // ---- Statics.
   static inline float FactorCash = 1;  // one board coin: 2 on a hard level
+  // Input blockers: adding and removing do nothing, so the count stays 0.
+  static inline std::vector<const void*> BlockInput;
   static void AddBlock(const void*) {}
   static void RemoveBlock(const void*) {}
-  static int32_t GetBlockCount() { return 0; }  // blockers are never added
+  static int32_t GetBlockCount() { return static_cast<int32_t>(BlockInput.size()); }
 
   bool IsEndGame() const { return isEndGame_; }
   void SetIsEndGame(bool value) { isEndGame_ = value; }
