@@ -161,6 +161,7 @@ TEST(TrayData, BrokenFilesAreRefusedAndTheBuiltInLevelIsPlayed) {
   const Case cases[] = {{"Missing", "", "missing or unreadable"},
                         {"Truncated", SmallLevels().dump().substr(0, 40), "does not parse"},
                         {"WrongShape", "[1, 2, 3]", "must be an object"},
+                        {"NumberNoDoubleHolds", R"({"levels": [{"stages": [], "tiles": [], "x": 1e400}]})", "does not parse"},
                         {"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), "nests deeper"}};
   for (const Case& c : cases) {
     TrayDataFolder folder;
