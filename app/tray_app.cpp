@@ -23,17 +23,15 @@ int CheckTrayDataFolder(const std::string& dir) {
 
 void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir) {
   Qorv::Loftra::LoadTrayData(levelDataDir);
-  // The shell's player record replaces this in-memory one.
-  Qorv::Loftra::RegisterSampleScene(world, std::make_shared<Qorv::Loftra::MemoryPlayerRecord>());
+  Qorv::Loftra::RegisterSampleScene(world);
 }
 
 void SetTrayLevel(int32_t level) {
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetValue(level);
 }
 
-void PrintTrayBoardDump(const Qorv::Tazzle::BoardEventRecorder& events) {
-  std::cout << Qorv::Loftra::DumpTrayBoard(Qorv::Loftra::LevelManager::InstanceRaw(), events.events()).dump(2)
-            << std::endl;
+nlohmann::json TrayBoardDump(const Qorv::Tazzle::BoardEventRecorder& events) {
+  return Qorv::Loftra::DumpTrayBoard(Qorv::Loftra::LevelManager::InstanceRaw(), events.events());
 }
 
 }  // namespace tazzle

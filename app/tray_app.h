@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "board/board_dump.h"
 
 namespace plat {
@@ -21,7 +23,7 @@ void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir);
 // Sets the tray puzzle's own level variable (1-based) for the run.
 void SetTrayLevel(int32_t level);
 
-// Prints the tray board dump as the only output on stdout.
-void PrintTrayBoardDump(const Qorv::Tazzle::BoardEventRecorder& events);
+// The tray board dump document.
+nlohmann::json TrayBoardDump(const Qorv::Tazzle::BoardEventRecorder& events);
 
 }  // namespace tazzle

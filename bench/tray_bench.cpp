@@ -37,7 +37,7 @@ int32_t LargestTrayLevel() {
 std::unique_ptr<plat::World> StartTrayLevel(int32_t level) {
   auto world = std::make_unique<plat::World>();
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
-  Qorv::Loftra::RegisterSampleScene(*world, std::make_shared<Qorv::Loftra::MemoryPlayerRecord>());
+  Qorv::Loftra::RegisterSampleScene(*world);
   world->scenes().LoadScene(Qorv::Loftra::kSampleScene);
   world->Step();  // the level start runs before the controller's first frame
   return world;

@@ -116,7 +116,7 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["stageIndex"] = board->CurrentStageIndex ? board->CurrentStageIndex->Value() : 0;
   dump["stageCount"] = record ? record->stages.size() : 0;
   dump["coinsCollected"] = board->collectCoint;
-  dump["money"] = board->playerDataVariable ? board->playerDataVariable->Money() : 0;
+  dump["money"] = board->playerDataVariable ? board->playerDataVariable->Value().money : 0;
   dump["IsEndGame"] = board->IsEndGame();
   dump["events"] = eventList;
   return dump;

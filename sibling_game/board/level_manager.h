@@ -20,7 +20,7 @@
 #include "platform/math/vector.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
-#include "sibling_game/board/player_record_port.h"
+#include "meta/player_record/player_data_variable.h"
 #include "sibling_game/level_data/level_records.h"
 
 namespace plat {
@@ -63,7 +63,7 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   plat::Ref<plat::GameObject> tablePartParent;  // lays the table pieces out (a GridLayout)
   plat::TemplateRef strikeTextTemplate, comboTextTemplate;
   std::array<plat::Ref<TrayBehavior>, kTrayCount> tray;
-  std::shared_ptr<PlayerRecordPort> playerDataVariable;
+  std::shared_ptr<PlayerDataVariable> playerDataVariable;  // the shared player record
   plat::Ref<plat::GameObject> plane;  // the drop plane, shown while a tray is dragged
   plat::Ref<plat::Renderer> planeRender;
   plat::TemplateRef trailScore, boxClose, coinTemplate, coinFloating;

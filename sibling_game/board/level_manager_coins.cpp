@@ -82,14 +82,14 @@ void LevelManager::SpawnCoin(plat::Vec3 position) {
 
 void LevelManager::PayCoin(const plat::Ref<plat::GameObject>& coin) {
   const int32_t value = CoinValue();
-  if (playerDataVariable) playerDataVariable->AddMoney(value);
+  if (playerDataVariable) PlayerDataVariable::AddMoney(value);  // saved at once
   collectCoint = static_cast<int32_t>(static_cast<uint32_t>(collectCoint) + static_cast<uint32_t>(value));
   cleanPool.Remove(coin);
   if (plat::GameObject* arrived = coin.Get())
     if (plat::ObjectPool* owner = plat::ObjectPool::FindByTemplate(coinTemplate); owner && owner->IsSpawned(arrived))
       owner->Despawn(arrived);
   if (TrayTopBar* bar = plat::FindObjectOfType<TrayTopBar>())
-    bar->Show(LevelNumber(), playerDataVariable ? playerDataVariable->Money() : 0);
+    bar->Show(LevelNumber(), playerDataVariable ? playerDataVariable->Value().money : 0);
 }
 
 void LevelManager::CleanUp() {

@@ -80,7 +80,7 @@ void LevelManager::LoadLevel() {
 
   // 12-14.
   SpawnNewPack();
-  if (playerDataVariable) playerDataVariable->RaiseChanged();
+  if (playerDataVariable) playerDataVariable->Raise();
   AppEventTracker::PushLevelStart();
   AppEventTracker::PushStageStart(CurrentStageIndex ? CurrentStageIndex->Value() : 0);
 }

@@ -126,10 +126,11 @@ void BuildTopBar(plat::World& world, int32_t level, int32_t money) {
   bar->Show(level, money);
 }
 
-void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort>& record) {
+void BuildSampleScene(plat::World& world) {
+  const auto record = PlayerDataVariable::Instance();
   RegisterTrayTemplates();
   auto level = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
-  if (level->Value() < 1) level->SetRawValue(record ? record->CurrentLevel() : 1);
+  if (level->Value() < 1) level->SetRawValue(record && record->Value().currentLevel > 0 ? record->Value().currentLevel : 1);
   BuildCamera(world);
   plat::ObjectPool::Get("Main");
 
@@ -156,7 +157,7 @@ void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  BuildTopBar(world, level->Value(), record ? record->Money() : 0);
+  BuildTopBar(world, level->Value(), record ? record->Value().money : 0);
 
   AppEventTracker::SetLevelSource({[] {
                                      const LevelManager* b = LevelManager::Instance();
@@ -170,8 +171,8 @@ void BuildSampleScene(plat::World& world, const std::shared_ptr<PlayerRecordPort
 
 }  // namespace
 
-void RegisterSampleScene(plat::World& world, std::shared_ptr<PlayerRecordPort> record) {
-  world.scenes().Register(kSampleScene, [record](plat::World& w, plat::Scene&) { BuildSampleScene(w, record); });
+void RegisterSampleScene(plat::World& world) {
+  world.scenes().Register(kSampleScene, [](plat::World& w, plat::Scene&) { BuildSampleScene(w); });
 }
 
 }  // namespace Qorv::Loftra

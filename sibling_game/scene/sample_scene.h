@@ -3,9 +3,6 @@
 // high above the board, the object pool "Main", the board controller with its
 // scene values (cell and table containers, bar reference, three trays, the
 // drop plane and the board plane) and the placeholder top bar.
-#include <memory>
-
-#include "sibling_game/board/player_record_port.h"
 
 namespace plat {
 class World;
@@ -22,7 +19,8 @@ inline constexpr const char* kTrayStageIndexAsset = "Loftra.CurrentStageIndex";
 inline constexpr float kCameraDistance = 100;
 
 // Registers the scene. A load plays the level held by the tray puzzle's level
-// variable, taking the record's level when the variable holds none (below 1).
-void RegisterSampleScene(plat::World& world, std::shared_ptr<PlayerRecordPort> record);
+// variable, taking the player record's level when the variable holds none
+// (below 1), and level 1 when no record is loaded either.
+void RegisterSampleScene(plat::World& world);
 
 }  // namespace Qorv::Loftra

@@ -27,7 +27,7 @@ class TraySceneTest : public DesktopFixture {
  protected:
   void Start(int32_t level) {
     Qorv::Loftra::LoadTrayData(std::string(TAZZLE_SOURCE_DIR) + "/data");
-    Qorv::Loftra::RegisterSampleScene(*world, std::make_shared<Qorv::Loftra::MemoryPlayerRecord>());
+    Qorv::Loftra::RegisterSampleScene(*world);
     AssetDatabase::GetOrCreate<IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
     world->scenes().LoadScene(Qorv::Loftra::kSampleScene);
     ASSERT_TRUE(RunFrames(60));

@@ -14,6 +14,8 @@
 #include "framework/scene_helpers/objects_switcher.h"
 #include "framework/scene_helpers/pool_spawn_feedback.h"
 #include "framework/scene_helpers/qorv_localize_string.h"
+#include "framework/scene_helpers/visible_int_binding.h"
+#include "framework/ui/ui_element.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
@@ -173,6 +175,26 @@ TEST_F(SceneHelpers, EnableEventRelayAndDisableUiFollowTheirObject) {
   flag->SetValue(true);
   EXPECT_EQ(group->alpha(), 1) << "a disabled component stops listening";
   EXPECT_EQ(heard, "on off ");
+}
+
+TEST_F(SceneHelpers, VisibleIntBindingFollowsItsNumberOnlyWhileEnabled) {
+  plat::GameObject* holder = Make("Binding");
+  holder->SetActive(false);
+  std::vector<plat::GameObject*> panels = {Make("PanelA"), Make("PanelB")};
+  auto* binding = holder->AddComponent<VisibleIntBinding>();
+  auto mark = std::make_shared<plat::IntVariable>(0);
+  binding->visibleMark = mark;
+  for (auto* panel : panels) {
+    panel->AddComponent<VeltoEngine::UI::UIElement>();
+    binding->objs.emplace_back(panel);
+  }
+  holder->SetActive(true);  // checks at once: 0 closes
+  for (auto* panel : panels) EXPECT_FALSE(panel->activeSelf());
+  mark->SetValue(2);
+  for (auto* panel : panels) EXPECT_TRUE(panel->activeSelf());
+  holder->SetActive(false);
+  mark->SetValue(0);
+  for (auto* panel : panels) EXPECT_TRUE(panel->activeSelf()) << "a disabled binding stops listening";
 }
 
 TEST_F(SceneHelpers, DestroyChildByNameTakesANameOrAPath) {

@@ -308,9 +308,9 @@ TEST(TrayLevelStart, AHardLevelsCoinReadsPlusTwoAndPaysTwo) {
   ASSERT_NE(floating, nullptr);
   EXPECT_EQ(floating->GetComponentInChildren<plat::Text>(true)->text(), "+2");
   run.Frames(60);
-  EXPECT_EQ(run.record().Money(), 0) << "nothing is paid before the coin arrives";
+  EXPECT_EQ(run.record().Value().money, 0) << "nothing is paid before the coin arrives";
   run.Frames(40);
-  EXPECT_EQ(run.record().Money(), 2);
+  EXPECT_EQ(run.record().Value().money, 2);
   EXPECT_EQ(run.board().collectCoint, 2);
   EXPECT_EQ(run.board().cleanPool.Count(), 0);
 }
@@ -331,7 +331,7 @@ TEST(TrayLevelStart, CleanUpTakesBackCoinsInFlightUnpaidAndEmptiesTheList) {
   board.CleanUp();
   board.SpawnCoin({0, 0, 0});
   run.Frames(120);
-  EXPECT_EQ(run.record().Money(), 1) << "only the coin that arrived is paid";
+  EXPECT_EQ(run.record().Value().money, 1) << "only the coin that arrived is paid";
 }
 
 TEST(TrayLevelStart, EverySampleLevelStartsWithThreeDealtTraysAndNoWarning) {

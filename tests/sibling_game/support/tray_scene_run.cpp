@@ -25,14 +25,16 @@ TraySceneRun::TraySceneRun(Options options) {
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset)->SetRawValue(options.level);
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset)->SetRawValue(options.stageIndexBefore);
   LevelManager::FactorCash = 1;
-  RegisterSampleScene(*world_, record_);
+  record_ = plat::AssetDatabase::Create<PlayerDataVariable>(kPlayerDataAsset);
+  RegisterSampleScene(*world_);
   world_->scenes().LoadScene(kSampleScene);
 }
 
 TraySceneRun::~TraySceneRun() {
   world_.reset();
   if (replacedRandom_) plat::Random::SetSource(previousRandom_);
-  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset}) plat::AssetDatabase::Unload(asset);
+  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset})
+    plat::AssetDatabase::Unload(asset);
   for (std::string_view asset : {kTrayGameConfigAsset, kTrayLevelTableAsset}) plat::AssetDatabase::Unload(asset);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tray level played headless: a fresh World with "SampleScene" built from a
-// data folder (the shipped one by default), an in-memory player record, the
+// data folder (the shipped one by default), a fresh player record, the
 // tray puzzle's variables reset, and every bus event recorded from the start.
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "board/board_dump.h"
 #include "platform/random/random.h"
 #include "platform/world/world.h"
-#include "sibling_game/board/player_record_port.h"
+#include "meta/player_record/player_data_variable.h"
 #include "sibling_game/level_data/tray_data_set.h"
 
 namespace Qorv::Loftra {
@@ -42,13 +42,13 @@ class TraySceneRun {
 
   plat::World& world() { return *world_; }
   LevelManager& board();
-  MemoryPlayerRecord& record() { return *record_; }
+  PlayerDataVariable& record() { return *record_; }
   void Frames(int64_t count) { world_->RunFrames(count); }
   nlohmann::json Dump() const;
 
  private:
   Qorv::Tazzle::BoardEventRecorder events_;
-  std::shared_ptr<MemoryPlayerRecord> record_ = std::make_shared<MemoryPlayerRecord>();
+  std::shared_ptr<PlayerDataVariable> record_;
   std::shared_ptr<plat::RandomSource> previousRandom_;
   bool replacedRandom_ = false;
   std::unique_ptr<plat::World> world_;
