@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation_app.h"
 #include "app/board_app.h"
 #include "app/bootstrap_scene.h"
 #include "platform/desktop/desktop_app.h"
@@ -21,6 +22,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "tools/bot/automation_run.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"tazzle: the puzzle game"};
@@ -49,6 +51,17 @@ int main(int argc, char** argv) {
                          ->expected(0, 1);
   std::string input_file;
   app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
+  std::string automation;
+  int32_t passes = 1;
+  int32_t max_revives = 100;
+  app.add_option("--automation", automation, "Let the auto-play bot play levels FIRST-LAST, print its results and exit")
+      ->check([](const std::string& text) {
+        return Qorv::Tazzle::ParseAutomationRange(text) ? std::string() : "must be FIRST-LAST, such as 1-12";
+      });
+  app.add_option("--passes", passes, "Passes of the bot over its levels")->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--max-revives", max_revives, "Stop the bot when a level takes more revives than this")
+      ->check(CLI::NonNegativeNumber)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   if (*check_data) return tazzle::CheckLevelDataFolder(check_data_dir.empty() ? level_data_dir : check_data_dir);
@@ -82,6 +95,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     world.scenes().LoadScene(scene, plat::LoadSceneMode::Additive);
+  }
+  if (!automation.empty()) {
+    if (windowed) plat::Log::Warning("tazzle: the bot runs headless");
+    return tazzle::RunAutomationHeadless(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives);
   }
   plat::desktop::DesktopApp desktop(world);
   plat::desktop::DesktopOptions options;

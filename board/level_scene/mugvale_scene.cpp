@@ -116,8 +116,8 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
 
 }  // namespace
 
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
-  world.scenes().Register(kMugvaleScene, [data](plat::World& w, plat::Scene&) {
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, std::string_view path) {
+  world.scenes().Register(std::string(path), [data](plat::World& w, plat::Scene&) {
     if (data) BuildLevelScene(w, *data);
   });
 }

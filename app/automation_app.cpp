@@ -1,0 +1,28 @@
+#include "app/automation_app.h"
+
+#include <iostream>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/world/world.h"
+#include "tools/bot/automation.h"
+#include "tools/bot/automation_panel.h"
+
+namespace tazzle {
+
+int RunAutomationHeadless(plat::World& world, Qorv::Tazzle::AutomationRange range, int32_t passes,
+                          int32_t maxRevives) {
+  Qorv::Tazzle::Automation* bot = Qorv::Tazzle::CreateAutomation();
+  const auto result = Qorv::Tazzle::RunAutomation(world, *bot, {.range = range, .passes = passes,
+                                                                .maxRevives = maxRevives, .afterFrame = {}});
+  std::cout << result.log << std::flush;
+  if (result.stuckLevel != 0) {
+    std::cerr << "tazzle: level " << result.stuckLevel << " took more than " << maxRevives
+              << " revives; the bot stopped" << std::endl;
+    return 1;
+  }
+  plat::Log::Info("tazzle: the bot ran " + std::to_string(result.frames) + " frames");
+  return result.finished ? 0 : 1;
+}
+
+}  // namespace tazzle
