@@ -136,6 +136,7 @@ std::unique_ptr<LayoutDocument> LayoutDocument::Open(const fs::path& levelDataDi
   }
   opened->node_ = std::move(node);
   // Outside play the board's pieces keep still: no cover tests, no looks.
+  opened->wasPlaying_ = plat::Application::isPlaying();
   plat::Application::SetPlaying(false);
   Qorv::Tazzle::RegisterPieceTemplates();
   Qorv::Tazzle::BakingTool* tool = Qorv::Tazzle::BuildLayoutObjects({relative, opened->node_}, nullptr);
@@ -147,6 +148,14 @@ std::unique_ptr<LayoutDocument> LayoutDocument::Open(const fs::path& levelDataDi
   opened->DressBoxes();
   opened->root().SetActive(true);
   return opened;
+}
+
+LayoutDocument::~LayoutDocument() {
+  if (plat::World::TryCurrent()) {
+    if (plat::GameObject* root = root_.Get()) plat::DestroyImmediate(root);
+    if (plat::GameObject* pieces = pieces_.Get()) plat::DestroyImmediate(pieces);
+  }
+  plat::Application::SetPlaying(wasPlaying_);
 }
 
 void LayoutDocument::DressBoxes() {

@@ -1,7 +1,8 @@
 #pragma once
 // A layout template opened for an author's command: the template file of the
-// level data, the same object tree the game builds from it (made active,
-// outside play, so the tools' components and physics see it), each box
+// level data, the same object tree the game builds from it (made active, and
+// the engine outside play while the document is open, so the tools'
+// components and physics see it and the board's pieces keep still), each box
 // dressed with its piece's collider and cup places, and the write-back of
 // what the command moved.
 #include <filesystem>
@@ -44,6 +45,11 @@ class LayoutDocument {
 
   const std::filesystem::path& path() const { return path_; }
 
+  // Play resumes as it was when the document closes.
+  ~LayoutDocument();
+  LayoutDocument(const LayoutDocument&) = delete;
+  LayoutDocument& operator=(const LayoutDocument&) = delete;
+
  private:
   LayoutDocument() = default;
   void DressBoxes();
@@ -53,4 +59,5 @@ class LayoutDocument {
   Qorv::Tazzle::LayoutNode node_;
   plat::Ref<plat::GameObject> root_;
   plat::Ref<plat::GameObject> pieces_;  // one inactive piece per box type, lending its places
+  bool wasPlaying_ = true;
 };
