@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     world.scenes().LoadScene(scene, plat::LoadSceneMode::Additive);
   }
   if (!automation.empty()) {
-    if (windowed) plat::Log::Warning("tazzle: the bot runs headless");
-    return tazzle::RunAutomationHeadless(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives);
+    return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
+                                 windowed);
   }
   plat::desktop::DesktopApp desktop(world);
   plat::desktop::DesktopOptions options;

@@ -32,7 +32,8 @@ AutomationRunResult RunAutomation(plat::World& world, Automation& bot, const Aut
 
   AutomationRunResult result;
   while (ref && ref->IsRunning() && !world.QuitRequested()) {
-    world.Step();
+    if (!options.step) world.Step();
+    else if (!options.step()) break;
     ++result.frames;
     if (options.afterFrame) options.afterFrame();
     if (ref && ref->IsRunning() && Automation::countRevieve > options.maxRevives) {

@@ -30,6 +30,9 @@ struct AutomationRunOptions {
   int32_t maxRevives = 100;
   // Called after every frame (checks of a test); may be empty.
   std::function<void()> afterFrame;
+  // Runs one frame; false ends the run early (a closed window). The World's
+  // fixed step when empty.
+  std::function<bool()> step;
 };
 
 struct AutomationRunResult {

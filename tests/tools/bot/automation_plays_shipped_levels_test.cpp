@@ -53,7 +53,7 @@ TEST(AutomationPlaysShippedLevelsTest, EveryShippedLevelIsWonWithTheCupsInOrderA
                                          const std::string fault = ledger->Check(*board);
                                          if (!fault.empty() && faults++ < 5)
                                            ADD_FAILURE() << "level " << bot->CurrentLevel() << ": " << fault;
-                                       }});
+                                       }, .step = {}});
     EXPECT_TRUE(result.finished) << "stuck on level " << result.stuckLevel;
     std::istringstream lines(result.log);
     std::string line;

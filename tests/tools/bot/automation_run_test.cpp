@@ -89,7 +89,7 @@ class AutomationRunTest : public ::testing::Test {
 
 TEST_F(AutomationRunTest, TwoPassesOverThreeToFivePlaySixLevelsInOrderAndLogOneLineEach) {
   losing = {4};
-  const auto result = RunAutomation(*world, *bot, {.range = {3, 5}, .passes = 2, .maxRevives = 100, .afterFrame = {}});
+  const auto result = RunAutomation(*world, *bot, {.range = {3, 5}, .passes = 2, .maxRevives = 100, .afterFrame = {}, .step = {}});
   EXPECT_TRUE(result.finished);
   EXPECT_EQ(played, (std::vector<int32_t>{3, 4, 5, 3, 4, 5}));
   EXPECT_EQ(result.log, "3,0\n4,1\n5,0\n3,0\n4,1\n5,0\n");
@@ -101,7 +101,7 @@ TEST_F(AutomationRunTest, TwoPassesOverThreeToFivePlaySixLevelsInOrderAndLogOneL
 
 TEST_F(AutomationRunTest, AnEndBelowTheStartOrNoPassPlaysNothing) {
   for (const auto& [range, passes] : {std::pair{AutomationRange{5, 3}, 1}, std::pair{AutomationRange{1, 3}, 0}}) {
-    const auto result = RunAutomation(*world, *bot, {.range = range, .passes = passes, .maxRevives = 100, .afterFrame = {}});
+    const auto result = RunAutomation(*world, *bot, {.range = range, .passes = passes, .maxRevives = 100, .afterFrame = {}, .step = {}});
     EXPECT_TRUE(result.finished);
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(result.log, "");
@@ -137,7 +137,7 @@ TEST_F(AutomationRunTest, ASecondStartDuringARunIsIgnoredWithOneLine) {
 
 TEST_F(AutomationRunTest, ALevelOverTheReviveLimitStopsTheRunNamingIt) {
   losing = {2};
-  const auto result = RunAutomation(*world, *bot, {.range = {1, 3}, .passes = 1, .maxRevives = 0, .afterFrame = {}});
+  const auto result = RunAutomation(*world, *bot, {.range = {1, 3}, .passes = 1, .maxRevives = 0, .afterFrame = {}, .step = {}});
   EXPECT_FALSE(result.finished);
   EXPECT_EQ(result.stuckLevel, 2);
   EXPECT_EQ(result.log, "1,0\n");
@@ -146,7 +146,7 @@ TEST_F(AutomationRunTest, ALevelOverTheReviveLimitStopsTheRunNamingIt) {
 TEST_F(AutomationRunTest, ASecondBotDestroysItselfAndTheFirstKeepsRunningAcrossLoads) {
   Automation* second = CreateAutomation();
   EXPECT_EQ(second, bot);
-  const auto result = RunAutomation(*world, *bot, {.range = {1, 2}, .passes = 1, .maxRevives = 100, .afterFrame = {}});
+  const auto result = RunAutomation(*world, *bot, {.range = {1, 2}, .passes = 1, .maxRevives = 100, .afterFrame = {}, .step = {}});
   EXPECT_TRUE(result.finished);
   EXPECT_EQ(world->FindObjectsOfType<Automation>().size(), 1u);
 }
