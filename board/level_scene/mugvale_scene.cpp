@@ -79,6 +79,8 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
   }
 }
 
+}  // namespace
+
 void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   RegisterSceneTemplates();
   BuildCamera(world);
@@ -114,10 +116,8 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   board->newVisualLevel = BuildLayoutObjects(data.layouts.newVisualLevel, &layouts->transform());
 }
 
-}  // namespace
-
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, std::string_view path) {
-  world.scenes().Register(std::string(path), [data](plat::World& w, plat::Scene&) {
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
+  world.scenes().Register(kMugvaleScene, [data](plat::World& w, plat::Scene&) {
     if (data) BuildLevelScene(w, *data);
   });
 }

@@ -3,7 +3,6 @@
 // board controller with its scene values, the bar, the conveyor spawner, the
 // tutorial hand and the layout templates of the level data.
 #include <memory>
-#include <string_view>
 
 #include "board/level_data/level_data_set.h"
 
@@ -20,10 +19,12 @@ inline constexpr const char* kConveyorSlotTemplate = "ConveyorSlot";
 inline constexpr int kBarSlotCount = 7;
 inline constexpr int kLockedBarSlots = 2;  // the last two
 
-// Registers the scene (under `path`; copies of the level scene use their
-// own); each load builds it from `data` (its layout templates become the
-// controller's template lists).
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data,
-                          std::string_view path = kMugvaleScene);
+// Registers the scene; each load builds it from `data` (its layout templates
+// become the controller's template lists).
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
+
+// The level scene's objects, built into the current World from `data`; the
+// level scene's copies (the auto-play copy) build theirs with it.
+void BuildLevelScene(plat::World& world, const LevelDataSet& data);
 
 }  // namespace Qorv::Tazzle

@@ -55,7 +55,9 @@ Automation* CreateAutomation() {
   plat::World& world = plat::World::Current();
   plat::GameObject* root = world.CreateGameObject("Automation");
   auto* bot = root->AddComponent<Automation>();
-  if (Automation::InstanceRaw() != bot) return Automation::InstanceRaw();  // the first bot stays
+  // A later bot destroys itself and the first one stays (inside a scene build
+  // its Awake runs after the build, so the first one may be adopted later).
+  if (Automation* first = Automation::InstanceRaw(); first && first != bot) return first;
   auto* canvas = root->AddComponent<plat::Canvas>();
   canvas->SetSortingOrder(kPanelSortingOrder);
   root->AddComponent<plat::GraphicRaycaster>();
@@ -81,7 +83,12 @@ Automation* CreateAutomation() {
 }
 
 void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
-  RegisterMugvaleScene(world, std::move(data), kAutoPlayScenePath);
+  // The copy holds the bot: opened from the home screen it brings the panel;
+  // loaded again by the bot's own run, its bot is a later copy and goes.
+  world.scenes().Register(kAutoPlayScenePath, [data](plat::World& w, plat::Scene&) {
+    if (data) BuildLevelScene(w, *data);
+    CreateAutomation();
+  });
 }
 
 }  // namespace Qorv::Tazzle

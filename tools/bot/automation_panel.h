@@ -19,7 +19,8 @@ class Automation;
 Automation* CreateAutomation();
 
 // Registers the auto-play copy of the level scene under its path
-// ("Mugvel/Mugvale 1"), built from `data` as the level scene is.
+// ("Mugvel/Mugvale 1"): the level scene built from `data`, and the bot with
+// its panel (a later bot destroys itself, so the first one plays on).
 void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
 
 }  // namespace Qorv::Tazzle

@@ -16,6 +16,7 @@
 #include "board/support/level_scene_run.h"
 #include "platform/assets/asset_database.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "platform/ui/input_field.h"
 #include "platform/world/world.h"
 #include "tools/bot/automation.h"
 #include "tools/bot/automation_panel.h"
@@ -62,6 +63,27 @@ TEST(AutomationPlaysShippedLevelsTest, EveryShippedLevelIsWonWithTheCupsInOrderA
       EXPECT_EQ(line.substr(0, line.find(',')), std::to_string(level));
     }
     EXPECT_FALSE(std::getline(lines, line)) << "one result per level";
+  }
+  for (std::string_view asset : {kGameConfigAsset, kLevelTableAsset, kDifficultyAsset}) plat::AssetDatabase::Unload(asset);
+}
+
+TEST(AutomationPlaysShippedLevelsTest, TheAutoPlaySceneBringsOneBotWithItsPanelAcrossItsReloads) {
+  plat::TemporaryDataFolder folder;
+  {
+    plat::World world(plat::WorldConfig{});
+    RegisterAutoPlayScene(world, std::make_shared<LevelDataSet>(LoadLevelData(ShippedLevelData())));
+    ASSERT_TRUE(world.scenes().LoadScene("Mugvale 1", plat::LoadSceneMode::Additive)) << "found by its name too";
+    world.Step();
+    Automation* bot = Automation::Instance();
+    ASSERT_NE(bot, nullptr);
+    EXPECT_TRUE(bot->levelStart && bot->levelEnd && bot->loopCount && bot->logResult);
+    for (int load = 0; load < 2; ++load) {
+      world.scenes().LoadScene(kAutoPlayScenePath, plat::LoadSceneMode::Single);
+      world.Step();
+    }
+    const auto bots = world.FindObjectsOfType<Automation>();
+    ASSERT_EQ(bots.size(), 1u) << "each reload's bot is a later copy and goes";
+    EXPECT_EQ(bots[0], bot);
   }
   for (std::string_view asset : {kGameConfigAsset, kLevelTableAsset, kDifficultyAsset}) plat::AssetDatabase::Unload(asset);
 }
