@@ -54,15 +54,20 @@ nlohmann::json Boxes(const LevelManager& board) {
 }  // namespace
 
 BoardEventRecorder::BoardEventRecorder() {
-  previous_ = plat::EventBus::SetObserver(
-      [this](const std::string& name) { events_.push_back({name, static_cast<double>(plat::Time::time())}); });
+  previous_ = plat::EventBus::SetObserver([this](const std::string& name, const plat::Json& fields) {
+    events_.push_back({name, static_cast<double>(plat::Time::time()), fields});
+  });
 }
 
 BoardEventRecorder::~BoardEventRecorder() { plat::EventBus::SetObserver(std::move(previous_)); }
 
 nlohmann::json DumpBoard(const LevelManager* board, const std::vector<BoardEventRecorder::Entry>& events) {
   auto recorded = nlohmann::json::array();
-  for (const auto& e : events) recorded.push_back({{"name", e.name}, {"time", e.time}});
+  for (const auto& e : events) {
+    nlohmann::json entry = {{"name", e.name}, {"time", e.time}};
+    if (!e.fields.empty()) entry["fields"] = nlohmann::json::parse(plat::DumpJson(e.fields));
+    recorded.push_back(std::move(entry));
+  }
   nlohmann::json dump;
   dump["level"] = board ? nlohmann::json(board->LevelNumber()) : nlohmann::json(nullptr);
   dump["totalCoffee"] = board ? nlohmann::json(board->totalCoffee) : nlohmann::json(nullptr);

@@ -4,7 +4,9 @@
 // implementation. The revive raises ReviveEvent once it has run.
 namespace Qorv::Tazzle {
 
-// A lost level was revived.
+// A lost level was revived (by the player, or by the auto-play bot). One of
+// the shell's bus records; declared here so that the bot, below the shell,
+// can listen to it.
 struct ReviveEvent {};
 
 class ILevelRevive {

@@ -6,10 +6,13 @@
 #include <set>
 #include <string>
 
+#include "board/board_dump.h"
+#include "board/board_events.h"
 #include "board/level_data/level_difficulty_config.h"
 #include "board/level_manager.h"
 #include "board/elements/box_coffee_behavior.h"
 #include "board/support/level_scene_run.h"
+#include "platform/world/world.h"
 
 namespace Qorv::Tazzle {
 namespace {
@@ -103,6 +106,24 @@ TEST(BoardDumpTest, OtherSeedsDealOtherLines) {
   bool differs = false;
   for (uint32_t seed = 2; seed <= 6 && !differs; ++seed) differs = DumpAfterStart(8, seed)["line"] != first;
   EXPECT_TRUE(differs);
+}
+
+}  // namespace
+}  // namespace Qorv::Tazzle
+
+namespace Qorv::Tazzle {
+namespace {
+
+TEST(BoardDumpTest, EventsCarryTheFieldsTheirRecordsDeclare) {
+  plat::World world;
+  BoardEventRecorder recorder;
+  plat::EventBus::Raise(CollectCoffeeEvent{4});
+  plat::EventBus::Raise(CompleteEvent{});
+  const nlohmann::json events = DumpBoard(nullptr, recorder.events())["events"];
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["name"], "CollectCoffeeEvent");
+  EXPECT_EQ(events[0]["fields"], (nlohmann::json{{"quantity", 4}}));
+  EXPECT_FALSE(events[1].contains("fields")) << "a record without fields";
 }
 
 }  // namespace

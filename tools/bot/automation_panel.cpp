@@ -17,8 +17,8 @@
 namespace Qorv::Tazzle {
 namespace {
 
-// Above the home screen and the HUD.
-constexpr int kPanelSortingOrder = 100;
+// Above the home screen, the HUD and the global canvas.
+constexpr int kPanelSortingOrder = 110;
 
 template <typename T>
 T* AddWidget(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size, plat::Color color) {

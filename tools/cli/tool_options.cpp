@@ -2,6 +2,7 @@
 
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "tools/project/project_data_folder.h"
 
 namespace tazzle::tools {
 
@@ -17,7 +18,7 @@ ToolOptions& Options() {
 void AddToolOptions(CLI::App& app) {
   ToolOptions& options = Options();
   options = ToolOptions{};
-  options.levelDataDir = kDefaultLevelDataDir;
+  options.levelDataDir = Qorv::Tazzle::ProjectDataFolder::DefaultRoot().string();
   app.add_option("--data-dir", options.dataDir, "The app's private data folder (default: the XDG data folder)");
   app.add_option("--level-data", options.levelDataDir, "The level data folder the commands read and write")
       ->capture_default_str();

@@ -15,11 +15,9 @@ namespace tazzle::tools {
 
 struct ToolOptions {
   std::string dataDir;       // the app's private data folder, as tazzle takes it
-  std::string levelDataDir;  // the level data folder the commands read and write
+  std::string levelDataDir;  // the level data folder the commands read and write (the project's data folder)
   uint32_t seed = 1;         // the engine's random source
 };
-
-inline constexpr const char* kDefaultLevelDataDir = TAZZLE_SOURCE_DIR "/data";
 
 // Declares --data-dir, --level-data and --seed on the tool's app, bound to
 // the one set of shared options (reset to their defaults here).
