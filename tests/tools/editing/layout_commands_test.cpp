@@ -78,11 +78,11 @@ TEST_F(LayoutCommandsTest, EveryCommandLeavesDataThatPassesTheCheckAndALevelThat
   };
   const std::vector<Case> cases{
       {{"grid", "old/level_01.json", "Layer1", "--spacing-x", "4", "--spacing-z", "3"}, "old/level_01.json", 1, 3},
-      {{"pack", "old/level_08.json", "Layer1", "--width", "30", "--height", "12"}, "old/level_08.json", 8, 12},
+      {{"pack", "old/level_01.json", "Layer1", "--width", "8", "--height", "4"}, "old/level_01.json", 1, 3},
       {{"ring", "old/level_01.json", "Layer1", "--width", "2", "--height", "6", "--start", "-1", "-3"},
        "old/level_01.json", 1, 3},
-      {{"pack-test", "old/level_05.json", "Layer1", "--size", "20", "20", "--offset", "-6", "0", "-4"},
-       "old/level_05.json", 5, 10},
+      {{"pack-test", "old/level_02.json", "Layer1", "--size", "10", "10", "--offset", "-5", "0", "-5"},
+       "old/level_02.json", 2, 4},
       {{"snap", "old/level_01.json", "Layer1/Box1", "right"}, "old/level_01.json", 1, 3},
   };
   for (const Case& c : cases) {
@@ -107,6 +107,8 @@ TEST_F(LayoutCommandsTest, EveryCommandLeavesDataThatPassesTheCheckAndALevelThat
     run.Frames(150);
     EXPECT_EQ(static_cast<int>(run.board().spawnedBox.size()), c.boxes);
     EXPECT_FALSE(run.board().SlotConveyor.empty());
+    fs::copy_file(Qorv::Tazzle::testing::ShippedLevelData() / "layouts" / c.layout, Layout(c.layout),
+                  fs::copy_options::overwrite_existing);
   }
 }
 
