@@ -50,6 +50,8 @@ class Transform final : public Component {
   Vec3 TransformVector(Vec3 v) const { return localToWorldMatrix().MultiplyVector(v); }
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
   void Rotate(Vec3 euler_degrees) { SetLocalRotation(local_rotation_ * Quat::Euler(euler_degrees)); }
+  // Turns by `degrees` about `axis`, in the transform's own frame.
+  void Rotate(Vec3 axis, float degrees) { SetLocalRotation(local_rotation_ * Quat::AngleAxis(degrees, axis)); }
   void LookAt(Vec3 target, Vec3 up = Vec3::Up()) { SetRotation(Quat::LookRotation(target - position(), up)); }
 
   // Hierarchy.
