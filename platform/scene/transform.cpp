@@ -6,6 +6,28 @@
 #include "platform/world/world.h"
 
 namespace plat {
+namespace {
+uint64_t g_last_stamp = 0;  // the latest change stamp handed out
+uint64_t g_epoch = 1;       // stamps from here on were handed out since the last observation
+uint64_t g_hierarchy_generation = 1;
+}  // namespace
+
+uint64_t Transform::HierarchyGeneration() { return g_hierarchy_generation; }
+
+void Transform::NoteHierarchyChange() { ++g_hierarchy_generation; }
+
+uint64_t Transform::ObserveChanges() {
+  g_epoch = g_last_stamp + 1;
+  return g_last_stamp;
+}
+
+uint64_t Transform::ChangeEpoch() { return g_epoch; }
+
+void Transform::StampSubtree() {
+  change_stamp_ = ++g_last_stamp;
+  for (Transform* child : children_)
+    if (child->change_stamp_ < g_epoch) child->StampSubtree();
+}
 
 Mat4 Transform::localToWorldMatrix() const {
   const Mat4 local = Mat4::TRS(local_position_, local_rotation_, local_scale_);
@@ -18,6 +40,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   local_position_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  Touch();
 }
 
 Quat Transform::rotation() const {
@@ -26,6 +49,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
   local_rotation_ = (parent_ ? Quat::Inverse(parent_->rotation()) * q : q).Normalized();
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -64,6 +88,8 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     local_scale_ = {safe_div(world_scale.x, parent_scale.x), safe_div(world_scale.y, parent_scale.y),
                     safe_div(world_scale.z, parent_scale.z)};
   }
+  Touch();
+  ++g_hierarchy_generation;
   World& world = object.world();
   world.RefreshHierarchyActive(object);
   world.Reconcile(object);

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a game object and its place in the hierarchy. Every game
 // object has exactly one, created with it.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,25 @@ class Transform final : public Component {
  public:
   // Local placement, relative to the parent.
   Vec3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    local_position_ = p;
+    Touch();
+  }
   Quat localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quat q) { local_rotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    local_rotation_ = q.Normalized();
+    Touch();
+  }
   Vec3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    local_rotation_ = Quat::Euler(degrees);
+    Touch();
+  }
   Vec3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    local_scale_ = s;
+    Touch();
+  }
 
   // World placement.
   Vec3 position() const;
@@ -73,16 +86,36 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void DetachChildren();
 
+  // Change tracking for caches of world placement (physics keeps world
+  // shapes). A transform's stamp moves past every earlier stamp whenever its
+  // world placement may change: its own local values, an ancestor's, or its
+  // parent. ObserveChanges() returns the latest stamp handed out; a transform
+  // changed after the call has a larger one.
+  uint64_t changeStamp() const { return change_stamp_; }
+  static uint64_t ObserveChanges();
+  // Moves on whenever a parent changes or a component joins or leaves an
+  // object, so caches of what lies up the hierarchy know to look again.
+  static uint64_t HierarchyGeneration();
+  static void NoteHierarchyChange();
+
  private:
   friend class GameObject;
   friend class World;
   Transform() = default;
+  // Stamps this subtree. Within one observation period a stamped transform's
+  // whole subtree is stamped, so a repeated change stops at once.
+  void Touch() {
+    if (change_stamp_ < ChangeEpoch()) StampSubtree();
+  }
+  void StampSubtree();
+  static uint64_t ChangeEpoch();
 
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t change_stamp_ = 0;
 };
 
 }  // namespace plat

@@ -46,14 +46,8 @@ World& World::Current() {
 
 World* World::TryCurrent() { return g_current; }
 
-void World::Guard(const Component* component, const char* step, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(component ? component->name() : "") + " " + step + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string(component ? component->name() : "") + " " + step + ": unknown exception");
-  }
+void World::LogStepFailure(const Component* component, const char* step, const char* what) {
+  Log::Error(std::string(component ? component->name() : "") + " " + step + ": " + what);
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
@@ -134,14 +128,20 @@ void World::ReconcileComponent(Component& c) {
 void World::SetLive(Component& c, bool live) {
   c.live_ = live;
   if (live) {
-    c.live_index_ = live_.size();
-    live_.push_back(&c);
-    if (!c.started_) pending_start_.push_back(Ref<Component>(&c));
+    if (c.Steps()) {
+      c.live_index_ = stepping_.size();
+      stepping_.push_back(&c);
+    }
+    // A component with neither Start nor a per-frame step has nothing to start.
+    if (!c.started_) {
+      if (c.Steps() || (c.steps_ & Component::kStart)) pending_start_.push_back(Ref<Component>(&c));
+      else c.started_ = true;
+    }
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    if (c.live_index_ < live_.size() && live_[c.live_index_] == &c) {
-      live_[c.live_index_] = nullptr;
-      ++live_holes_;
+    if (c.live_index_ < stepping_.size() && stepping_[c.live_index_] == &c) {
+      stepping_[c.live_index_] = nullptr;
+      ++stepping_holes_;
     }
     routines_->StopAll(&c);
     delayed_->CancelAll(&c);
@@ -184,6 +184,7 @@ void World::DestroyNow(GameObject& object) {
   Reconcile(object);
   if (!self) return;
   std::vector<Ref<GameObject>> subtree;
+  Transform::NoteHierarchyChange();
   std::function<void(GameObject&)> collect = [&](GameObject& g) {
     g.destroying_ = true;
     subtree.push_back(Ref<GameObject>(&g));
@@ -224,6 +225,7 @@ void World::DestroyNow(GameObject& object) {
 void World::DestroyComponentNow(Component& c) {
   if (c.live_) SetLive(c, false);
   c.destroying_ = true;
+  Transform::NoteHierarchyChange();
   if (c.awakened_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
   routines_->StopAll(&c);
   delayed_->CancelAll(&c);
@@ -294,18 +296,20 @@ void World::Step(double real_delta) {
   if (time_.delta_time > 0) ForEachSystem([&](FrameSystem& s) { s.FixedStep(time_.delta_time); });
 
   RunStarts();
-  const size_t live_count = live_.size();
-  for (size_t i = 0; i < live_count; ++i)
-    if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "Update", [&] { c->Update(); });
+  const size_t update_count = stepping_.size();
+  for (size_t i = 0; i < update_count; ++i)
+    if (Component* c = stepping_[i]; c && c->live_ && c->started_ && (c->steps_ & Component::kUpdate))
+      Guard(c, "Update", [c] { c->Update(); });
   delayed_->RunDue();
   routines_->ResumeDue();
   ForEachSystem([](FrameSystem& s) { s.AfterUpdate(); });
   scenes_->Tick();
 
   RunStarts();
-  const size_t late_count = live_.size();
+  const size_t late_count = stepping_.size();
   for (size_t i = 0; i < late_count; ++i)
-    if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+    if (Component* c = stepping_[i]; c && c->live_ && c->started_ && (c->steps_ & Component::kLateUpdate))
+      Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
   ForEachSystem([](FrameSystem& s) { s.AfterLateUpdate(); });
 
   routines_->ResumeEndOfFrame();
@@ -339,10 +343,10 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::CompactStorage() {
-  if (live_holes_ > 0) {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->live_index_ = i;
-    live_holes_ = 0;
+  if (stepping_holes_ > 0) {
+    std::erase(stepping_, nullptr);
+    for (size_t i = 0; i < stepping_.size(); ++i) stepping_[i]->live_index_ = i;
+    stepping_holes_ = 0;
   }
   if (object_holes_ > 64 && object_holes_ * 4 > objects_.size()) {
     std::erase_if(objects_, [](auto& o) { return !o; });
@@ -354,8 +358,9 @@ void World::CompactStorage() {
 void World::Quit() {
   if (quit_requested_) return;
   quit_requested_ = true;
-  for (size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  for (size_t i = 0; i < stepping_.size(); ++i)
+    if (Component* c = stepping_[i]; c && (c->steps_ & Component::kApplicationQuit))
+      Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 }  // namespace plat

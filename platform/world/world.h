@@ -12,6 +12,7 @@
 // run exactly. There is one current World at a time; the static facades
 // (Time, scene lookups) read it.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,7 +124,15 @@ class World {
   };
 
   // Runs one engine callback; an exception is logged with its message and the frame goes on.
-  static void Guard(const Component* component, const char* step, const std::function<void()>& fn);
+  template <typename Fn> static void Guard(const Component* component, const char* step, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogStepFailure(component, step, e.what());
+    } catch (...) {
+      LogStepFailure(component, step, "unknown exception");
+    }
+  }
 
  private:
   friend class GameObject;
@@ -131,6 +140,7 @@ class World {
   friend class Transform;
   friend class SceneManager;
 
+  static void LogStepFailure(const Component* component, const char* step, const char* what);
   void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
   void RegisterObject(std::unique_ptr<GameObject> object);
   // Brings every component of the subtree in line with its active and enabled
@@ -151,8 +161,9 @@ class World {
   bool quit_requested_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t object_holes_ = 0;
-  std::vector<Component*> live_;  // active and enabled, in enable order; holes are nullptr
-  size_t live_holes_ = 0;
+  // Live components with a per-frame step, in enable order; holes are nullptr.
+  std::vector<Component*> stepping_;
+  size_t stepping_holes_ = 0;
   std::vector<Ref<Component>> pending_start_;
   struct PendingDestroy {
     Ref<Object> target;
