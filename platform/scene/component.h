@@ -77,7 +77,6 @@ class Component : public Object {
 
   // The per-frame steps of this component's type (ComponentSteps).
   enum StepBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kApplicationQuit = 4, kStart = 8 };
-  bool Steps() const { return (steps_ & (kUpdate | kLateUpdate | kApplicationQuit)) != 0; }
 
   GameObject* game_object_ = nullptr;
   std::map<std::string, std::function<void()>, std::less<>> operations_;
@@ -85,9 +84,9 @@ class Component : public Object {
   bool awakened_ = false;
   bool started_ = false;
   bool live_ = false;  // active in hierarchy, enabled, and OnEnable has run
-  size_t live_index_ = 0;  // place in the World's stepping list while live
   bool destroying_ = false;
   uint8_t steps_ = 0;
+  uint32_t step_index_[3] = {};  // places in the World's Update, LateUpdate and quit lists while live
 };
 
 // The steps a component type overrides. Only components with a per-frame

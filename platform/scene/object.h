@@ -31,8 +31,13 @@ class Object {
 // dies, so an old handle to that slot no longer resolves.
 class ObjectRegistry {
  public:
-  static Object* Resolve(uint32_t slot, uint32_t generation);
-  static size_t LiveCount();
+  // Inline: every handle dereference comes through here.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
+  static size_t LiveCount() { return slots_.size() - free_slots_.size(); }
 
  private:
   friend class Object;
@@ -40,8 +45,8 @@ class ObjectRegistry {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeSlots();
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<uint32_t> free_slots_;
 };
 
 // Weak handle to a game object or component. Tests false once the target is

@@ -7,8 +7,6 @@
 
 namespace plat {
 namespace {
-uint64_t g_last_stamp = 0;  // the latest change stamp handed out
-uint64_t g_epoch = 1;       // stamps from here on were handed out since the last observation
 uint64_t g_hierarchy_generation = 1;
 }  // namespace
 
@@ -17,16 +15,14 @@ uint64_t Transform::HierarchyGeneration() { return g_hierarchy_generation; }
 void Transform::NoteHierarchyChange() { ++g_hierarchy_generation; }
 
 uint64_t Transform::ObserveChanges() {
-  g_epoch = g_last_stamp + 1;
-  return g_last_stamp;
+  change_epoch_ = last_change_stamp_ + 1;
+  return last_change_stamp_;
 }
 
-uint64_t Transform::ChangeEpoch() { return g_epoch; }
-
 void Transform::StampSubtree() {
-  change_stamp_ = ++g_last_stamp;
+  change_stamp_ = ++last_change_stamp_;
   for (Transform* child : children_)
-    if (child->change_stamp_ < g_epoch) child->StampSubtree();
+    if (child->change_stamp_ < change_epoch_) child->StampSubtree();
 }
 
 Mat4 Transform::localToWorldMatrix() const {

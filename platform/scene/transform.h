@@ -105,10 +105,11 @@ class Transform final : public Component {
   // Stamps this subtree. Within one observation period a stamped transform's
   // whole subtree is stamped, so a repeated change stops at once.
   void Touch() {
-    if (change_stamp_ < ChangeEpoch()) StampSubtree();
+    if (change_stamp_ < change_epoch_) StampSubtree();
   }
   void StampSubtree();
-  static uint64_t ChangeEpoch();
+  static inline uint64_t last_change_stamp_ = 0;  // the latest stamp handed out
+  static inline uint64_t change_epoch_ = 1;       // stamps from here on came after the last observation
 
   Vec3 local_position_{};
   Quat local_rotation_{};

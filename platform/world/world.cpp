@@ -126,22 +126,30 @@ void World::ReconcileComponent(Component& c) {
 }
 
 void World::SetLive(Component& c, bool live) {
+  static constexpr uint8_t kListStep[kStepLists] = {Component::kUpdate, Component::kLateUpdate,
+                                                    Component::kApplicationQuit};
   c.live_ = live;
   if (live) {
-    if (c.Steps()) {
-      c.live_index_ = stepping_.size();
-      stepping_.push_back(&c);
-    }
+    for (uint8_t l = 0; l < kStepLists; ++l)
+      if (c.steps_ & kListStep[l]) {
+        c.step_index_[l] = static_cast<uint32_t>(step_lists_[l].items.size());
+        step_lists_[l].items.push_back(&c);
+      }
     // A component with neither Start nor a per-frame step has nothing to start.
     if (!c.started_) {
-      if (c.Steps() || (c.steps_ & Component::kStart)) pending_start_.push_back(Ref<Component>(&c));
-      else c.started_ = true;
+      if (c.steps_ & (Component::kStart | Component::kUpdate | Component::kLateUpdate))
+        pending_start_.push_back(Ref<Component>(&c));
+      else
+        c.started_ = true;
     }
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    if (c.live_index_ < stepping_.size() && stepping_[c.live_index_] == &c) {
-      stepping_[c.live_index_] = nullptr;
-      ++stepping_holes_;
+    for (uint8_t l = 0; l < kStepLists; ++l) {
+      StepList& list = step_lists_[l];
+      if ((c.steps_ & kListStep[l]) && c.step_index_[l] < list.items.size() && list.items[c.step_index_[l]] == &c) {
+        list.items[c.step_index_[l]] = nullptr;
+        ++list.holes;
+      }
     }
     routines_->StopAll(&c);
     delayed_->CancelAll(&c);
@@ -296,20 +304,20 @@ void World::Step(double real_delta) {
   if (time_.delta_time > 0) ForEachSystem([&](FrameSystem& s) { s.FixedStep(time_.delta_time); });
 
   RunStarts();
-  const size_t update_count = stepping_.size();
-  for (size_t i = 0; i < update_count; ++i)
-    if (Component* c = stepping_[i]; c && c->live_ && c->started_ && (c->steps_ & Component::kUpdate))
-      Guard(c, "Update", [c] { c->Update(); });
+  // Index loops up to the count at the start: components enabled during the
+  // pass wait for the next frame.
+  const std::vector<Component*>& updates = step_lists_[kUpdateList].items;
+  for (size_t i = 0, n = updates.size(); i < n; ++i)
+    if (Component* c = updates[i]; c && c->started_) Guard(c, "Update", [c] { c->Update(); });
   delayed_->RunDue();
   routines_->ResumeDue();
   ForEachSystem([](FrameSystem& s) { s.AfterUpdate(); });
   scenes_->Tick();
 
   RunStarts();
-  const size_t late_count = stepping_.size();
-  for (size_t i = 0; i < late_count; ++i)
-    if (Component* c = stepping_[i]; c && c->live_ && c->started_ && (c->steps_ & Component::kLateUpdate))
-      Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+  const std::vector<Component*>& late_updates = step_lists_[kLateUpdateList].items;
+  for (size_t i = 0, n = late_updates.size(); i < n; ++i)
+    if (Component* c = late_updates[i]; c && c->started_) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
   ForEachSystem([](FrameSystem& s) { s.AfterLateUpdate(); });
 
   routines_->ResumeEndOfFrame();
@@ -343,10 +351,12 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::CompactStorage() {
-  if (stepping_holes_ > 0) {
-    std::erase(stepping_, nullptr);
-    for (size_t i = 0; i < stepping_.size(); ++i) stepping_[i]->live_index_ = i;
-    stepping_holes_ = 0;
+  for (uint8_t l = 0; l < kStepLists; ++l) {
+    StepList& list = step_lists_[l];
+    if (list.holes == 0) continue;
+    std::erase(list.items, nullptr);
+    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->step_index_[l] = static_cast<uint32_t>(i);
+    list.holes = 0;
   }
   if (object_holes_ > 64 && object_holes_ * 4 > objects_.size()) {
     std::erase_if(objects_, [](auto& o) { return !o; });
@@ -358,9 +368,9 @@ void World::CompactStorage() {
 void World::Quit() {
   if (quit_requested_) return;
   quit_requested_ = true;
-  for (size_t i = 0; i < stepping_.size(); ++i)
-    if (Component* c = stepping_[i]; c && (c->steps_ & Component::kApplicationQuit))
-      Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  const std::vector<Component*>& quitters = step_lists_[kQuitList].items;
+  for (size_t i = 0; i < quitters.size(); ++i)
+    if (Component* c = quitters[i]) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 }  // namespace plat

@@ -161,9 +161,14 @@ class World {
   bool quit_requested_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t object_holes_ = 0;
-  // Live components with a per-frame step, in enable order; holes are nullptr.
-  std::vector<Component*> stepping_;
-  size_t stepping_holes_ = 0;
+  // Live components that override Update, LateUpdate or OnApplicationQuit,
+  // one list per step, in enable order; holes are nullptr.
+  struct StepList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  enum : uint8_t { kUpdateList, kLateUpdateList, kQuitList, kStepLists };
+  StepList step_lists_[kStepLists];
   std::vector<Ref<Component>> pending_start_;
   struct PendingDestroy {
     Ref<Object> target;
