@@ -89,6 +89,12 @@ class World {
   void Quit();
   bool QuitRequested() const { return quit_requested_; }
   float FixedDelta() const { return config_.fixed_delta; }
+  // The Update and LateUpdate calls a frame makes now: only live components
+  // whose type overrides a step are visited.
+  size_t StepCallsPerFrame() const {
+    return step_lists_[kUpdateList].items.size() - step_lists_[kUpdateList].holes +
+           step_lists_[kLateUpdateList].items.size() - step_lists_[kLateUpdateList].holes;
+  }
 
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
