@@ -68,6 +68,10 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // The object's list of children changed: a child was added, removed
+  // (reparented or destroyed) or moved to another sibling place. Only live
+  // components hear it, so a layout built in a template waits for its Start.
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   friend class GameObject;

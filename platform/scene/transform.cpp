@@ -61,9 +61,11 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   const Quat world_rotation = rotation();
   const Vec3 world_scale = lossyScale();
 
+  Ref<GameObject> old_parent;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    old_parent = Ref<GameObject>(&parent_->gameObject());
   }
   parent_ = parent;
   GameObject& object = gameObject();
@@ -87,8 +89,11 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   Touch();
   ++g_hierarchy_generation;
   World& world = object.world();
+  const Ref<GameObject> new_parent(parent_ ? &parent_->gameObject() : nullptr);
   world.RefreshHierarchyActive(object);
   world.Reconcile(object);
+  if (GameObject* g = old_parent.Get()) world.NotifyChildrenChanged(*g);
+  if (GameObject* g = new_parent.Get()) world.NotifyChildrenChanged(*g);
 }
 
 Transform* Transform::root() {
@@ -135,9 +140,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
+  const int before = GetSiblingIndex();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + clamped, this);
+  if (clamped != before) gameObject().world().NotifyChildrenChanged(parent_->gameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }

@@ -230,6 +230,17 @@ void World::DestroyNow(GameObject& object) {
   }
 }
 
+void World::NotifyChildrenChanged(GameObject& parent) {
+  if (parent.destroying_) return;
+  // A handler may add or remove components; walk a snapshot of weak handles.
+  std::vector<Ref<Component>> listeners;
+  for (auto& c : parent.components_)
+    if (c->live_) listeners.emplace_back(c.get());
+  for (auto& ref : listeners)
+    if (Component* c = ref.Get(); c && c->live_)
+      Guard(c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
+}
+
 void World::DestroyComponentNow(Component& c) {
   if (c.live_) SetLive(c, false);
   c.destroying_ = true;

@@ -152,6 +152,7 @@ class World {
   // Brings every component of the subtree in line with its active and enabled
   // state, running Awake, OnEnable and OnDisable as needed.
   void Reconcile(GameObject& object);
+  void NotifyChildrenChanged(GameObject& parent);
   void ReconcileComponent(Component& component);
   void RefreshHierarchyActive(GameObject& object);
   void SetLive(Component& component, bool live);

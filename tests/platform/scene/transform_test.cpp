@@ -4,6 +4,7 @@
 
 #include "support/expect_vec.h"
 
+#include "platform/scene/component.h"
 #include "platform/world/world.h"
 
 namespace plat {
@@ -58,6 +59,41 @@ TEST(Transform, ChildrenByNamePathAndSiblingOrder) {
   EXPECT_EQ(root.GetChild(0), &c);
   EXPECT_EQ(root.GetChild(1), &a);
   EXPECT_EQ(root.GetChild(7), nullptr);
+}
+
+// Counts the changes of its object's children, as a layout does.
+class ChildWatcher : public Component {
+ public:
+  int changes = 0;
+
+ protected:
+  void OnTransformChildrenChanged() override { ++changes; }
+};
+
+TEST(Transform, ChildrenChangedReachesTheLiveComponentsOfBothParents) {
+  World world;
+  GameObject* a = world.CreateGameObject("a");
+  GameObject* b = world.CreateGameObject("b");
+  auto* on_a = a->AddComponent<ChildWatcher>();
+  auto* on_b = b->AddComponent<ChildWatcher>();
+  Transform& child = world.CreateGameObject("child", &a->transform())->transform();
+  Transform& other = world.CreateGameObject("other", &a->transform())->transform();
+  EXPECT_EQ(on_a->changes, 2);
+
+  other.SetSiblingIndex(0);  // a new order is a change
+  other.SetSiblingIndex(0);  // the same place is not
+  EXPECT_EQ(on_a->changes, 3);
+
+  child.SetParent(&b->transform());
+  EXPECT_EQ(on_a->changes, 4);
+  EXPECT_EQ(on_b->changes, 1);
+
+  on_b->SetEnabled(false);  // a disabled component hears nothing
+  world.CreateGameObject("late", &b->transform());
+  EXPECT_EQ(on_b->changes, 1);
+
+  world.DestroyImmediate(&other.gameObject());
+  EXPECT_EQ(on_a->changes, 5);
 }
 
 }  // namespace
