@@ -3,13 +3,14 @@
 // Update turns and moves them ("process"), and objects moved by a looping
 // local tween ("tween"). Each figure is World::Step() at the fixed step after
 // 60 warm-up frames, less the cost of a frame of an empty world, divided by N
-// (the ns_per_object counter).
+// (the ns_per_object counter). Both are timed on the thread's CPU clock, so
+// a busy machine's waits do not count.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 #include "platform/scene/transform.h"
@@ -19,7 +20,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Nanoseconds of CPU time this thread has run.
+double ThreadCpuNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
 
 // A frame of a world with only the root, the cost every workload subtracts.
 double EmptyFrameNs() {
@@ -29,9 +35,9 @@ double EmptyFrameNs() {
     world.RunFrames(60);
     std::vector<double> batches;
     for (int b = 0; b < 9; ++b) {
-      const auto start = Clock::now();
+      const double start = ThreadCpuNs();
       world.RunFrames(2000);
-      batches.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / 2000);
+      batches.push_back((ThreadCpuNs() - start) / 2000);
     }
     std::nth_element(batches.begin(), batches.begin() + 4, batches.end());
     return batches[4];
@@ -68,10 +74,9 @@ void RunWorkload(benchmark::State& state, Populate populate) {
   plat::GameObject* root = world.CreateGameObject("Root");
   populate(world, root->transform(), n);
   world.RunFrames(60);
-  const auto start = Clock::now();
+  const double start = ThreadCpuNs();
   for (auto _ : state) world.Step();
-  const double frame = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
-                       static_cast<double>(state.iterations());
+  const double frame = (ThreadCpuNs() - start) / static_cast<double>(state.iterations());
   state.counters["ns_per_object"] = (frame - empty) / static_cast<double>(n);
   state.SetItemsProcessed(state.iterations() * n);
 }

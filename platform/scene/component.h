@@ -80,7 +80,7 @@ class Component : public Object {
   template <typename T> friend struct ComponentSteps;
 
   // The per-frame steps of this component's type (ComponentSteps).
-  enum StepBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kApplicationQuit = 4, kStart = 8 };
+  enum StepBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kApplicationQuit = 4, kStart = 8, kChildrenChanged = 16 };
 
   GameObject* game_object_ = nullptr;
   std::map<std::string, std::function<void()>, std::less<>> operations_;
@@ -110,7 +110,8 @@ template <typename T> struct ComponentSteps {
       (PLAT_OVERRIDES_STEP(Update) ? Component::kUpdate : 0) |
       (PLAT_OVERRIDES_STEP(LateUpdate) ? Component::kLateUpdate : 0) |
       (PLAT_OVERRIDES_STEP(OnApplicationQuit) ? Component::kApplicationQuit : 0) |
-      (PLAT_OVERRIDES_STEP(Start) ? Component::kStart : 0);
+      (PLAT_OVERRIDES_STEP(Start) ? Component::kStart : 0) |
+      (PLAT_OVERRIDES_STEP(OnTransformChildrenChanged) ? Component::kChildrenChanged : 0);
 #undef PLAT_OVERRIDES_STEP
 };
 

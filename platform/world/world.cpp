@@ -232,10 +232,13 @@ void World::DestroyNow(GameObject& object) {
 
 void World::NotifyChildrenChanged(GameObject& parent) {
   if (parent.destroying_) return;
-  // A handler may add or remove components; walk a snapshot of weak handles.
+  // A handler may add or remove components; walk a snapshot of weak handles,
+  // made only when some component listens.
+  auto listens = [](const std::unique_ptr<Component>& c) { return c->live_ && (c->steps_ & Component::kChildrenChanged); };
+  if (std::none_of(parent.components_.begin(), parent.components_.end(), listens)) return;
   std::vector<Ref<Component>> listeners;
   for (auto& c : parent.components_)
-    if (c->live_) listeners.emplace_back(c.get());
+    if (listens(c)) listeners.emplace_back(c.get());
   for (auto& ref : listeners)
     if (Component* c = ref.Get(); c && c->live_)
       Guard(c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
