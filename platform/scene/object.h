@@ -3,9 +3,12 @@
 // the generation-checked handle that code keeps instead of a raw pointer.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <string>
 #include <vector>
+
+#include "platform/scene/object_storage.h"
 
 namespace plat {
 
@@ -15,6 +18,12 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Game objects and components live in pooled storage (ObjectStorage).
+  static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectStorage::Release(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
 
   // Unique for the run; never reused.
   int32_t GetInstanceID() const { return instance_id_; }

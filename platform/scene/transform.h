@@ -111,12 +111,13 @@ class Transform final : public Component {
   static inline uint64_t last_change_stamp_ = 0;  // the latest stamp handed out
   static inline uint64_t change_epoch_ = 1;       // stamps from here on came after the last observation
 
+  // The stamp first: a change writes it beside the local values.
+  uint64_t change_stamp_ = 0;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t change_stamp_ = 0;
 };
 
 }  // namespace plat
