@@ -2,6 +2,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
+#include "platform/input/ui_hit_registry.h"
 #include "platform/physics/physics.h"
 
 namespace Qorv::Tazzle {
@@ -20,7 +21,7 @@ std::optional<plat::Vec2> PressThisFrame() {
   return std::nullopt;
 }
 
-bool IsPointerOverUI() { return plat::Input::IsPointerOverUi(); }
+bool IsPointerOverUI(plat::Vec2 screenPoint) { return plat::UiHitRegistry::Get().IsOverUi(screenPoint); }
 
 std::optional<plat::RaycastHit> TapRay(plat::Vec2 screenPoint, plat::LayerMask mask) {
   plat::Camera* camera = plat::Camera::main();

@@ -17,8 +17,9 @@ inline constexpr float kTapRayLength = 150;
 // down, or else the first touch beginning. Nothing without a press.
 std::optional<plat::Vec2> PressThisFrame();
 
-// Whether a UI element lies under the mouse position.
-bool IsPointerOverUI();
+// Whether a UI element lies under `screenPoint`. Asked at the press point,
+// since a touch never moves the mouse position.
+bool IsPointerOverUI(plat::Vec2 screenPoint);
 
 // The nearest hit of a ray from the main camera through `screenPoint`, up to
 // kTapRayLength, against `mask`. Nothing without a main camera or a hit.

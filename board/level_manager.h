@@ -165,7 +165,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void CheckFullBox(BoxCoffeeBehavior* box);
   void NextFullBox(BoxCoffeeBehavior* box);
   void CheckComplete();
-  bool IsPointerOverUIObject() const;
+  // Whether a UI element lies under the press at `screenPoint`.
+  bool IsPointerOverUIObject(plat::Vec2 screenPoint) const;
   // Sends a tapped box to the first free, unlocked bar slot; nothing when none is.
   void FindSlotEmpty(BoxCoffeeBehavior* box);
   void BoxJumpToParent(BoxCoffeeBehavior* box, plat::Transform* parent, std::function<void()> completeTween);

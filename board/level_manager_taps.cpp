@@ -106,11 +106,11 @@ void LevelManager::Update() {
   MegaTick();
 }
 
-bool LevelManager::IsPointerOverUIObject() const { return IsPointerOverUI(); }
+bool LevelManager::IsPointerOverUIObject(plat::Vec2 screenPoint) const { return IsPointerOverUI(screenPoint); }
 
 void LevelManager::HandleTap() {
   const std::optional<plat::Vec2> press = PressThisFrame();
-  if (!press || IsPointerOverUIObject()) return;
+  if (!press || IsPointerOverUIObject(*press)) return;
   const std::optional<plat::RaycastHit> hit = TapRay(*press, maskBox);
   plat::GameObject* hitObject = hit ? hit->gameObject() : nullptr;
   if (!hitObject) return;

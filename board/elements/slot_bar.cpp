@@ -37,7 +37,7 @@ void SlotBar::UpdateView() {
 void SlotBar::Update() {
   if (LevelManager::IsEndGame() || !IsLock) return;
   const std::optional<plat::Vec2> press = PressThisFrame();
-  if (!press || IsPointerOverUI()) return;
+  if (!press || IsPointerOverUI(*press)) return;
   const std::optional<plat::RaycastHit> hit = TapRay(*press, maskBar);
   plat::GameObject* hitObject = hit ? hit->gameObject() : nullptr;
   if (hitObject == &gameObject()) hitObject->SendMessage("OnMouseDownCustom");

@@ -100,11 +100,17 @@ plat::Routine ChainTunnel::EnterBoxes() {
 }
 
 void ChainTunnel::Enter(BoxCoffeeBehavior& box) {
-  LetOutHeldBox(box);
-  box.transform().SetPosition(kOffChain);
   auto record = std::find_if(movingBox.begin(), movingBox.end(),
                              [&box](const MovingBox& entry) { return entry.box.Get() == &box; });
-  if (record == movingBox.end()) record = movingBox.insert(movingBox.end(), MovingBox{&box, 0});
+  if (record == movingBox.end()) {
+    LetOutHeldBox(box);
+    record = movingBox.insert(movingBox.end(), MovingBox{&box, 0});
+  } else {
+    // Back from the chain's end: its demand has followed its cover test
+    // since its first entry, and a box hidden while covered is still covered.
+    box.gameObject().SetActive(true);
+  }
+  box.transform().SetPosition(kOffChain);
   record->moving = 0;
 }
 

@@ -19,10 +19,11 @@ class LevelManager;
 // one logged line) when the board has no template for the record's box type.
 BoxCoffeeBehavior* SpawnHeldBox(LevelManager& board, const BoxInfo& record, plat::Transform& parent);
 
-// Shows a held box on the board. The first time, its places join its
-// colour's demand, as a board box's do at the level start: a box starts out
+// Shows a held box on the board for the first time: its places join its
+// colour's demand, as a board box's do at the level start (a box starts out
 // uncovered, so its cover test alone would never count it, and the dealer
-// would hold back the cups it waits for.
+// would hold back the cups it waits for). From then on its demand follows its
+// cover test alone, so an obstacle that shows the box again only activates it.
 void LetOutHeldBox(BoxCoffeeBehavior& box);
 
 }  // namespace Qorv::Tazzle

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/assets/asset.h"
+#include "platform/log/log.h"
 
 namespace VeltoEngine::Core {
 
@@ -16,8 +17,15 @@ class GlobalConfig : public BaseGlobalConfig {
   static std::shared_ptr<T> Instance() { return instance_.lock(); }
 
   virtual void OnBeforeSerialize() {}
+  // An asset that is not a T (declared as another type's configuration) is
+  // refused, as the singleton collection refuses one.
   void OnAfterDeserialize() override {
-    instance_ = std::static_pointer_cast<T>(shared_from_this());
+    auto self = std::dynamic_pointer_cast<T>(shared_from_this());
+    if (!self) {
+      plat::Log::Error("InvalidCastException: Specified cast is not valid.");
+      return;
+    }
+    instance_ = self;
   }
 
  protected:

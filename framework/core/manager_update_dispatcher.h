@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "framework/core/singleton.h"
 
@@ -12,21 +13,28 @@ namespace Qorv::Scripts {
 
 using Action = std::function<void()>;
 
-// First in, first out; safe to enqueue from any thread. Drain runs each action
-// outside the lock, so a running action may enqueue more (they run in the
-// same pass) and a producer never waits for an action to finish.
+// First in, first out; safe to enqueue from any thread. A pass (Drain) runs
+// the actions queued before it began, plus those its own running actions
+// queue; actions other threads queue meanwhile wait for the next pass, so a
+// thread that keeps queuing cannot hold one frame's late step. Actions run
+// outside the lock: a producer never waits for an action to finish. Each
+// producer's actions run in the order it queued them.
 class ActionQueue {
  public:
   // An empty action is refused with a log line; returns whether it was queued.
   bool Enqueue(Action action);
-  // Runs actions in order until none is left. An action that throws ends the
-  // pass with the exception; the actions behind it stay queued.
+  // One pass. An action that throws ends the pass with the exception; the
+  // actions behind it stay queued, ahead of any queued since.
   void Drain();
+  // Actions waiting, including those left in a running pass.
   size_t Count() const;
 
  private:
   mutable std::mutex mutex_;
   std::deque<Action> actions_;
+  // The running pass: its thread and what is left of it (null between passes).
+  std::deque<Action>* pass_ = nullptr;
+  std::thread::id passThread_;
 };
 
 class ManagerUpdateDispatcher : public VeltoEngine::Core::Singleton<ManagerUpdateDispatcher> {

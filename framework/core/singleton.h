@@ -43,10 +43,12 @@ class PersistentSingleton : public plat::Component {
   static T* Instance() {
     if (!instance_) instance_ = plat::FindObjectOfType<T>();
     if (!instance_) {
-      // The new component's Awake adopts it and keeps it across loads.
       plat::GameObject* object = plat::World::Current().CreateGameObject();
       T* created = object->AddComponent<T>();
       if (!instance_) instance_ = created;
+      // Persistent at once: inside a scene or template builder its Awake
+      // waits for the end of the build, and a load may come first.
+      if (instance_.Get() == created && plat::Application::isPlaying()) plat::DontDestroyOnLoad(object);
     }
     return instance_.Get();
   }
@@ -55,10 +57,12 @@ class PersistentSingleton : public plat::Component {
  protected:
   void Awake() override {
     if (!plat::Application::isPlaying()) return;
-    if (!instance_) {
+    // Instance() may have adopted this copy before its Awake (an earlier
+    // object's Awake in the same build): it is the instance all the same.
+    if (!instance_ || instance_.Get() == this) {
       instance_ = static_cast<T*>(this);
       plat::DontDestroyOnLoad(&gameObject());
-    } else if (instance_.Get() != this) {
+    } else {
       plat::Destroy(&gameObject());
     }
   }

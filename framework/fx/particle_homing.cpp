@@ -42,6 +42,9 @@ void ParticleHoming::Update() {
   const plat::Vec3 goalPosition = goal->position();
   for (int i = 0; i < count; ++i) {
     plat::Particle& p = particles[static_cast<size_t>(i)];
+    // Arrived and waiting for its system to remove it (a paused system keeps
+    // it): it is reported once and steers no more.
+    if (p.remainingLifetime <= 0) continue;
     const plat::Vec3 toGoal = goalPosition - p.position;
     const float distance = toGoal.Length();
     const plat::Vec3 direction = distance > kNoDistance ? toGoal * (1.0f / distance) : plat::Vec3::Zero();

@@ -1,14 +1,15 @@
 #pragma once
 // Steers the live particles of its object's particle system towards a
 // target, turning each velocity by a limited angle per second and keeping its
-// speed; particles can be removed on arrival, each firing the arrival event.
+// speed; particles can be removed on arrival, each firing the arrival event
+// once.
 #include <vector>
 
 #include "platform/fx/particle.h"
 #include "platform/fx/particle_system.h"
 #include "platform/scene/component.h"
 #include "platform/tween/animation_curve.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 class ParticleHoming final : public plat::Component {
  public:

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/desktop/leak_check.h"
 #include "platform/log/log.h"
 
 namespace plat::desktop {
@@ -51,6 +52,7 @@ bool Window::Open(const std::string& title, int width, int height, bool offscree
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(0);  // the loop paces frames itself
+  KeepLibrariesForLeakReport();  // the driver is loaded now
   return true;
 }
 

@@ -15,7 +15,7 @@
 #include "platform/fx/feedback_step.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace plat {
 

@@ -10,7 +10,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A push button. A click (from the pointer, or Click() from code and input)
 // runs its listeners when the button is active, enabled and interactable.
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/selectable.h"
 
 namespace plat {

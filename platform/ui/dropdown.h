@@ -8,7 +8,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 

@@ -5,7 +5,7 @@
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 
 namespace plat {
 

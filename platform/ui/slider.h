@@ -4,7 +4,7 @@
 // changed; a press on the slider sets it from where the pointer is. The
 // slider lays out its fill and handle rects from the value, for the backend.
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/selectable.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 // the listeners, unless set without notifying (as panels do when they redraw
 // their toggles from saved settings). The backend shows `graphic` (the check
 // mark) while it is on.
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/selectable.h"
 
 namespace plat {

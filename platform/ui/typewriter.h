@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
-#include "platform/ui/scene_event.h"
+#include "platform/events/scene_event.h"
 #include "platform/ui/text.h"
 
 namespace plat {

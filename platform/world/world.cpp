@@ -85,14 +85,15 @@ World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++wo
 
 World::ConstructionScope::~ConstructionScope() {
   if (--world_.construction_depth_ > 0) return;
-  // Parents first, so each subtree wakes in hierarchy order.
   auto built = std::move(world_.constructed_);
   world_.constructed_.clear();
+  // The whole tree is active before any Awake runs, so an early object's
+  // Awake finds the objects built after it (a manager looking up another).
   for (auto& ref : built)
-    if (GameObject* o = ref.Get()) {
-      world_.RefreshHierarchyActive(*o);
-      world_.Reconcile(*o);
-    }
+    if (GameObject* o = ref.Get()) world_.RefreshHierarchyActive(*o);
+  // Parents first, so each subtree wakes in hierarchy order.
+  for (auto& ref : built)
+    if (GameObject* o = ref.Get()) world_.Reconcile(*o);
 }
 
 void World::RefreshHierarchyActive(GameObject& object) {

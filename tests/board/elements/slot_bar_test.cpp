@@ -95,6 +95,26 @@ TEST_F(LockedSlot, TapsThatStartNoAd) {
   EXPECT_EQ(ads_->requestCount(), 0);
 }
 
+TEST_F(LockedSlot, ATouchIsTestedAgainstTheUiWhereTheFingerIs) {
+  constexpr plat::Vec2 kRest{6, 6};
+  const plat::Vec2 point = ScreenPointOf(b_.Bar(3).gameObject());
+  plat::GameObject* panelObject = b_.world().CreateGameObject("Panel");
+  auto panel = plat::UiHitRegistry::Get().AddRect(panelObject, {point.x - 20, point.y - 20, 40, 40});
+  PushMouseRest(kRest);
+  b_.Frame();
+
+  PushTouchTap(point);
+  b_.Frame();
+  EXPECT_EQ(ads_->requestCount(), 0) << "the finger is on a panel over the slot";
+
+  plat::UiHitRegistry::Get().Remove(panel);
+  panel = plat::UiHitRegistry::Get().AddRect(panelObject, {kRest.x - 5, kRest.y - 5, 10, 10});
+  b_.Frame();
+  PushTouchTap(point);
+  b_.Frame();
+  EXPECT_EQ(ads_->requestCount(), 1) << "only the idle mouse rests on a panel";
+}
+
 TEST_F(LockedSlot, ALateSecondRewardForAnOpenedSlotChangesNothing) {
   TapOn(b_.Bar(4));
   b_.Frame();

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "board/obstacles/obstacle_board.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/spline/spline_component.h"
 #include "platform/spline/spline_mesh.h"
@@ -135,6 +136,36 @@ TEST_F(ChainCirculation, ABoxJoinsItsColoursDemandAtItsFirstEntryOnly) {
   ASSERT_GE(trips.entered[chain.cacheBox[0].Get()].size(), 2u);
   EXPECT_EQ(b_.Require(0), 4) << "going round again counts nothing twice";
   EXPECT_EQ(b_.Require(1), 4);
+}
+
+TEST_F(ChainCirculation, AfterItsFirstEntryABoxsDemandFollowsItsCoverAlone) {
+  ChainTunnel& chain = BuildChain(1, 2, 0.5f);
+  BoxCoffeeBehavior* box = chain.cacheBox[0].Get();
+  b_.Release();  // the cover test runs in a level in play
+  b_.Frame();
+  ASSERT_EQ(b_.Require(0), 4);
+
+  // A lid over the whole chain covers the box wherever it rides.
+  plat::GameObject* lid = b_.world().CreateGameObject("Lid");
+  lid->SetLayer(kBoxLayer);
+  lid->transform().SetPosition({0, 2, -3});
+  lid->AddComponent<plat::BoxCollider>()->SetSize({30, 0.5f, 30});
+  Trips trips;
+  Watch(chain, 1, trips);
+  ASSERT_FALSE(box->IsActive);
+  EXPECT_EQ(b_.Require(0), 0);
+
+  // Two more trips, each ending hidden and entering again while covered.
+  while (b_.Now() < 7) {
+    Watch(chain, b_.Now() + ObstacleBoard::kFrame, trips);
+    ASSERT_EQ(b_.Require(0), 0) << "at " << b_.Now() << " s the covered box counts in its colour's demand";
+  }
+  ASSERT_GE(trips.entered[box].size(), 3u);
+
+  lid->SetActive(false);
+  Watch(chain, b_.Now() + 1, trips);
+  EXPECT_TRUE(box->IsActive);
+  EXPECT_EQ(b_.Require(0), 4) << "uncovered, it counts once again";
 }
 
 TEST_F(ChainCirculation, BoxesRideAlongThePathAtTheirProgress) {

@@ -1,14 +1,48 @@
 #include "board/support/cup_ledger.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "board/level_manager.h"
 #include "board/elements/box_coffee_behavior.h"
 #include "board/elements/coffee_item.h"
 #include "board/elements/slot_conveyor.h"
+#include "platform/pool/object_pool.h"
 #include "platform/world/world.h"
 
 namespace Qorv::Tazzle::testing {
+namespace {
+
+// Each colour's reserve count and live-cup count must match the board's
+// records of them; a cup of a colour the board keeps no record of is a fault.
+std::string CheckColours(const LevelManager& board) {
+  std::map<int32_t, int> reserve;
+  for (int32_t colour : board.coffeeQueue) ++reserve[colour];
+  std::map<int32_t, int> live;
+  const plat::ObjectPool* pool = plat::ObjectPool::Find("Main");
+  for (const CoffeeItem* cup : plat::World::Current().FindObjectsOfType<CoffeeItem>(true))
+    if (pool && pool->IsSpawned(&cup->gameObject())) ++live[cup->GetID()];
+
+  for (const ColorPickElement& colour : board.coloringInfo) {
+    const int32_t id = colour.colorID;
+    if (colour.totalRequire != reserve[id])
+      return "colour " + std::to_string(id) + ": totalRequire " + std::to_string(colour.totalRequire) + " but " +
+             std::to_string(reserve[id]) + " in the reserve";
+    if (colour.currentCount != live[id])
+      return "colour " + std::to_string(id) + ": currentCount " + std::to_string(colour.currentCount) + " but " +
+             std::to_string(live[id]) + " live cups";
+  }
+  for (const auto* counts : {&reserve, &live})
+    for (const auto& [id, count] : *counts)
+      if (count > 0 && std::none_of(board.coloringInfo.begin(), board.coloringInfo.end(),
+                                    [id](const ColorPickElement& c) { return c.colorID == id; }))
+        return "cups of colour " + std::to_string(id) + " without a colour record";
+  return {};
+}
+
+}  // namespace
 
 std::string CupLedger::Check(const LevelManager& board) {
   std::set<const plat::GameObject*> seen;
@@ -35,6 +69,10 @@ std::string CupLedger::Check(const LevelManager& board) {
       const plat::GameObject* cup = cupRef.Get();
       if (!cup) continue;
       if (!once(cup)) return "a cup is both on the line and in a box, or in two places";
+      const CoffeeItem* item = cup->GetComponent<CoffeeItem>();
+      if (!item || item->GetID() != box->GetID())
+        return "box " + box->name() + " of colour " + std::to_string(box->GetID()) + " holds a cup of colour " +
+               (item ? std::to_string(item->GetID()) : std::string("none"));
       ++held;
     }
     // A box only loses cups when it leaves the bar full and is emptied.
@@ -43,6 +81,8 @@ std::string CupLedger::Check(const LevelManager& board) {
     last = held;
     inBoxes += held;
   }
+
+  if (std::string fault = CheckColours(board); !fault.empty()) return fault;
 
   const int reserve = static_cast<int>(board.coffeeQueue.size());
   const int accounted = onLine + reserve + inBoxes + collected_;

@@ -1,7 +1,9 @@
 #pragma once
 // The board's bookkeeping of cups, checked between frames: every cup of the
 // level is in exactly one of the line, the reserve or a box (or has left the
-// bar in a full box), and the line's cups stand as a front prefix.
+// bar in a full box), and the line's cups stand as a front prefix. Per
+// colour: every boxed cup has its box's colour, and each colour's reserve and
+// live-cup records agree with the reserve and the cups that exist.
 #include <cstdint>
 #include <map>
 #include <string>

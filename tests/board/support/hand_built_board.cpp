@@ -220,4 +220,12 @@ void PushTap(plat::Vec2 point) {
   input.Push(plat::InputEvent::PointerUp(point));
 }
 
+void PushTouchTap(plat::Vec2 point) {
+  plat::InputSystem& input = plat::InputSystem::Get();
+  input.Push(plat::InputEvent::Touch(plat::InputEventType::TouchBegin, 0, point));
+  input.Push(plat::InputEvent::Touch(plat::InputEventType::TouchEnd, 0, point));
+}
+
+void PushMouseRest(plat::Vec2 point) { plat::InputSystem::Get().Push(plat::InputEvent::PointerMove(point)); }
+
 }  // namespace Qorv::Tazzle::testing

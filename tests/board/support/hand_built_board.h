@@ -83,5 +83,9 @@ class HandBuiltBoard {
 plat::Vec2 ScreenPointOf(const plat::GameObject& object);
 // A press and release of the primary pointer at `point`, seen by the next frame.
 void PushTap(plat::Vec2 point);
+// A finger touching `point` and lifting, seen by the next frame; the mouse stays where it is.
+void PushTouchTap(plat::Vec2 point);
+// The mouse moved to `point` without a press.
+void PushMouseRest(plat::Vec2 point);
 
 }  // namespace Qorv::Tazzle::testing

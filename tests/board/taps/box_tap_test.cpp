@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "board/board_events.h"
 #include "board/level_manager.h"
@@ -111,6 +113,47 @@ TEST_F(BoxTap, TapsThatMustNotSendTheBox) {
   b_.Frame();
   EXPECT_TRUE(box.IsMoving) << "the same tap on a free box in a running level sends it";
 }
+
+// ---- The UI is tested where the press is, whatever pointer made it
+
+struct PressOverUi {
+  const char* name;
+  bool touch;         // a finger, or else the mouse
+  bool panelOnPress;  // a panel lies over the box, or else under where the mouse rested
+  bool sent;
+};
+
+void PrintTo(const PressOverUi& c, std::ostream* os) { *os << c.name; }
+
+class BoxTapUnderUi : public BoxTap, public ::testing::WithParamInterface<PressOverUi> {};
+
+TEST_P(BoxTapUnderUi, APanelStopsThePressOnlyWhereThePressIs) {
+  const PressOverUi& c = GetParam();
+  constexpr plat::Vec2 kRest{6, 6};
+  BoxCoffeeBehavior& box = b_.PutOnBoard(2, kFourPlaces, kBoardSpot);
+  b_.Release();
+  const plat::Vec2 point = ScreenPointOf(box.gameObject());
+  const plat::Vec2 panelAt = c.panelOnPress ? point : kRest;
+  plat::GameObject* panelObject = b_.world().CreateGameObject("Panel");
+  plat::UiHitRegistry::Get().AddRect(panelObject, {panelAt.x - 20, panelAt.y - 20, 40, 40});
+  PushMouseRest(kRest);
+  b_.Frame();
+
+  if (c.touch) PushTouchTap(point);
+  else PushTap(point);
+  b_.Frame();
+
+  EXPECT_EQ(box.IsMoving, c.sent);
+  EXPECT_EQ(b_.Count("CollectBoxEvent"), c.sent ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PressKinds, BoxTapUnderUi,
+    ::testing::Values(PressOverUi{"TouchOnAPanelOverTheBox", true, true, false},
+                      PressOverUi{"TouchOnTheBoxWhileTheMouseRestsOnAPanel", true, false, true},
+                      PressOverUi{"ClickOnAPanelOverTheBox", false, true, false},
+                      PressOverUi{"ClickOnTheBoxAwayFromWhereTheMouseRested", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxTap, AHitOnAnythingButABoxAsksTheObjectToHandleTheTap) {
   plat::GameObject* object = b_.world().CreateGameObject("Tunnel");

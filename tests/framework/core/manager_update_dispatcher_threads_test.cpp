@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -105,6 +106,43 @@ TEST_F(DispatcherTest, InstanceQueueRunsFirstAndEnqueuesFromRunningActionsRunInT
 
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Shared().Count(), 0u);
+}
+
+TEST_F(DispatcherTest, WorkAnotherThreadQueuesDuringAPassRunsInTheNextFrameInItsOrder) {
+  constexpr int kDuringThePass = 100;
+  std::vector<int> ran;  // touched only by the actions, on the main thread
+  std::vector<int> frameOfAction;
+  auto record = [&](int what) {
+    ran.push_back(what);
+    frameOfAction.push_back(frames_->updates);
+  };
+  std::promise<void> passRunning;
+  std::promise<void> producerDone;
+  std::future<void> producerDoneSeen = producerDone.get_future();
+  std::thread producer([&, go = passRunning.get_future()]() mutable {
+    go.wait();
+    for (int i = 0; i < kDuringThePass; ++i) Shared().Enqueue([&record, i] { record(100 + i); });
+    producerDone.set_value();
+  });
+  // The pass's first action lets the producer run and waits until it has queued everything.
+  Shared().Enqueue([&] {
+    record(0);
+    passRunning.set_value();
+    producerDoneSeen.wait();
+  });
+  Shared().Enqueue([&] { record(1); });
+
+  world_.Step();
+  producer.join();
+  EXPECT_EQ(ran, (std::vector<int>{0, 1})) << "the pass ran only what was queued before it";
+  EXPECT_EQ(Shared().Count(), static_cast<size_t>(kDuringThePass));
+
+  world_.Step();
+  ASSERT_EQ(ran.size(), static_cast<size_t>(2 + kDuringThePass));
+  for (int i = 0; i < kDuringThePass; ++i) {
+    EXPECT_EQ(ran[static_cast<size_t>(2 + i)], 100 + i);
+    EXPECT_EQ(frameOfAction[static_cast<size_t>(2 + i)], 2);
+  }
 }
 
 TEST_F(DispatcherTest, AThrowingActionEndsThePassAndTheRestRunNextFrame) {

@@ -1,7 +1,9 @@
 // The framework's visual behaviours on real scene objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "framework/fx/color_control.h"
 #include "framework/fx/extentions.h"
@@ -79,29 +81,70 @@ TEST_F(VisualBehavioursTest, GroupColourMultipliesTheFirstColourSeen) {
   EXPECT_EQ(image->color(), (plat::Color{1, 0.5f, 0.5f, 1}));
 }
 
-TEST_F(VisualBehavioursTest, HomingParticleIsRemovedOnArrival) {
-  plat::GameObject* effect = world.CreateGameObject("Effect");
-  auto* system = effect->AddComponent<plat::ParticleSystem>();
-  system->main().playOnAwake = false;
-  system->main().simulationSpace = plat::ParticleSimulationSpace::World;
-  system->emission().enabled = false;
-  auto* homing = effect->AddComponent<ParticleHoming>();
-  homing->killOnReachTarget = true;
-  plat::GameObject* target = world.CreateGameObject("Target");
-  target->transform().SetPosition({0.2f, 0, 0});
-  homing->target = &target->transform();
-  int arrived = 0;
-  auto token = homing->onReachTargetEvent.AddListener([&] { ++arrived; });
+// A particle system with one live homing particle, placed by the test.
+class HomingTest : public VisualBehavioursTest {
+ protected:
+  HomingTest() {
+    plat::GameObject* effect = world.CreateGameObject("Effect");
+    system = effect->AddComponent<plat::ParticleSystem>();
+    system->main().playOnAwake = false;
+    system->main().simulationSpace = plat::ParticleSimulationSpace::World;
+    system->emission().enabled = false;
+    homing = effect->AddComponent<ParticleHoming>();
+    plat::GameObject* goal = world.CreateGameObject("Target");
+    goal->transform().SetPosition({0.2f, 0, 0});
+    homing->target = &goal->transform();
+    token = homing->onReachTargetEvent.AddListener([this] { ++arrived; });
+  }
 
-  system->Emit(1);
-  std::vector<plat::Particle> particles;
-  ASSERT_EQ(system->GetParticles(particles), 1);
-  particles[0].position = {};
-  particles[0].velocity = {10, 0, 0};
-  particles[0].remainingLifetime = particles[0].startLifetime = 5;
-  system->SetParticles(particles, 1);
+  void Launch(plat::Vec3 velocity) {
+    system->Emit(1);
+    std::vector<plat::Particle> particles;
+    ASSERT_EQ(system->GetParticles(particles), 1);
+    particles[0].position = {};
+    particles[0].velocity = velocity;
+    particles[0].remainingLifetime = particles[0].startLifetime = 5;
+    system->SetParticles(particles, 1);
+  }
+
+  plat::ParticleSystem* system = nullptr;
+  ParticleHoming* homing = nullptr;
+  int arrived = 0;
+  plat::Subscription token;
+};
+
+TEST_F(HomingTest, AParticleIsRemovedOnArrival) {
+  homing->killOnReachTarget = true;
+  Launch({10, 0, 0});
   world.Step();
   EXPECT_EQ(arrived, 1) << "0.2 units away at speed 10: within two frames of travel";
+  EXPECT_EQ(system->particleCount(), 0);
+}
+
+TEST_F(HomingTest, TheVelocityTurnsByTheRotationSpeedAndKeepsItsLength) {
+  homing->rotationSpeed = 90;
+  homing->target->SetPosition({0, 100, 0});
+  Launch({3, 0, 0});
+  world.Step();
+  std::vector<plat::Particle> particles;
+  ASSERT_EQ(system->GetParticles(particles), 1);
+  const plat::Vec3 v = particles[0].velocity;
+  EXPECT_NEAR(v.Length(), 3, kEps);
+  EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / 3.14159265358979, 90.0 / 60.0, 1e-3) << "a 60th of a second at 90 degrees per second";
+  EXPECT_EQ(arrived, 0);
+}
+
+TEST_F(HomingTest, AnArrivalWhileTheSystemIsPausedIsReportedOnce) {
+  homing->killOnReachTarget = true;
+  Launch({10, 0, 0});
+  system->Pause();
+  ASSERT_TRUE(system->isPaused());
+  world.RunFrames(10);
+  EXPECT_EQ(arrived, 1);
+  system->Play();
+  world.RunFrames(2);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(system->particleCount(), 0);
 }
 
 TEST_F(VisualBehavioursTest, BoundsEncloseTheChildrenColliders) {
