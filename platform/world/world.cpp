@@ -30,6 +30,9 @@ World::~World() {
   for (size_t i = 0; i < objects_.size(); ++i)
     if (GameObject* o = objects_[i].get(); o && !o->destroying_ && !o->transform().parent()) DestroyNow(*o);
   objects_.clear();
+  // Systems may look each other up as they go: from here on through the map only.
+  tearing_down_ = true;
+  system_slots_.clear();
   systems_.clear();
   ordered_systems_.clear();
   routines_.reset();
@@ -48,6 +51,12 @@ World* World::TryCurrent() { return g_current; }
 
 void World::LogStepFailure(const Component* component, const char* step, const char* what) {
   Log::Error(std::string(component ? component->name() : "") + " " + step + ": " + what);
+}
+
+void World::CacheSystem(size_t slot, FrameSystem* system) const {
+  if (tearing_down_) return;
+  if (slot >= system_slots_.size()) system_slots_.resize(slot + 1, nullptr);
+  system_slots_[slot] = system;
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {

@@ -103,17 +103,29 @@ class World {
   DelayedCalls& delayedCalls() { return *delayed_; }
 
   // The frame system of type T, made on first use.
+  // Per-frame code asks for systems often: a slot per type answers without
+  // the map's lookup by type name.
   template <typename T> T& System() {
+    const size_t slot = SystemSlot<T>();
+    if (slot < system_slots_.size() && system_slots_[slot]) return static_cast<T&>(*system_slots_[slot]);
     auto it = systems_.find(std::type_index(typeid(T)));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    if (it != systems_.end()) {
+      CacheSystem(slot, it->second.get());
+      return static_cast<T&>(*it->second);
+    }
     auto owned = std::make_unique<T>();
     T& ref = *owned;
     AddSystem(std::type_index(typeid(T)), std::move(owned));
+    CacheSystem(slot, &ref);
     return ref;
   }
   template <typename T> T* FindSystem() const {
+    const size_t slot = SystemSlot<T>();
+    if (slot < system_slots_.size() && system_slots_[slot]) return static_cast<T*>(system_slots_[slot]);
     auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it == systems_.end()) return nullptr;
+    CacheSystem(slot, it->second.get());
+    return static_cast<T*>(it->second.get());
   }
 
   // While held, new objects and components wait to be woken until the last
@@ -148,6 +160,11 @@ class World {
 
   static void LogStepFailure(const Component* component, const char* step, const char* what);
   void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+  template <typename T> static size_t SystemSlot() {
+    static const size_t slot = next_system_slot_++;
+    return slot;
+  }
+  void CacheSystem(size_t slot, FrameSystem* system) const;
   void RegisterObject(std::unique_ptr<GameObject> object);
   // Brings every component of the subtree in line with its active and enabled
   // state, running Awake, OnEnable and OnDisable as needed.
@@ -189,6 +206,9 @@ class World {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;
   std::map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
+  static inline size_t next_system_slot_ = 0;
+  mutable std::vector<FrameSystem*> system_slots_;  // by SystemSlot<T>(); empty while tearing down
+  bool tearing_down_ = false;
   std::vector<FrameSystem*> ordered_systems_;
   std::vector<FrameSystem*> phase_systems_;  // the phase being run
   World* previous_current_ = nullptr;
