@@ -29,9 +29,8 @@ void SetCurrentLevel(int32_t level) {
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Tazzle::kCurrentLevelAsset)->SetValue(level);
 }
 
-void PrintBoardDump(const Qorv::Tazzle::BoardEventRecorder& events) {
-  std::cout << Qorv::Tazzle::DumpBoard(Qorv::Tazzle::LevelManager::InstanceRaw(), events.events()).dump(2)
-            << std::endl;
+nlohmann::json BoardDump(const Qorv::Tazzle::BoardEventRecorder& events) {
+  return Qorv::Tazzle::DumpBoard(Qorv::Tazzle::LevelManager::InstanceRaw(), events.events());
 }
 
 }  // namespace tazzle

@@ -23,10 +23,11 @@ int CheckLevelDataFolder(const std::string& dir);
 // and registers the level scene.
 void SetUpBoard(plat::World& world, const std::string& levelDataDir);
 
-// Sets the shared current level (1-based) the level scene plays.
+// Sets the shared current level (1-based): the level scene plays it and the
+// game manager, already awake, saves it as the player's level.
 void SetCurrentLevel(int32_t level);
 
-// Prints the board dump as the only output on stdout.
-void PrintBoardDump(const Qorv::Tazzle::BoardEventRecorder& events);
+// The board dump of the level scene as it stands.
+nlohmann::json BoardDump(const Qorv::Tazzle::BoardEventRecorder& events);
 
 }  // namespace tazzle

@@ -1,5 +1,8 @@
 #include "app/bootstrap_scene.h"
 
+#include <utility>
+
+#include "meta/shell/shell_objects.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 
@@ -17,9 +20,22 @@ class Boot final : public plat::Component {
 
 }  // namespace
 
-void RegisterBootstrapScene(plat::World& world) {
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
+  VeltoEngine::Core::BootstrapObjects objects;
+  objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
+  Qorv::Tazzle::AddShellObjects(objects);
+  return objects;
+}
+
+VeltoEngine::Core::SaveReport GameSaveReport() {
+  VeltoEngine::Core::SaveReport report;
+  Qorv::Tazzle::AddShellSaveKeys(report);
+  return report;
+}
+
+void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects) {
   world.scenes().Register(
-      kBootstrapScene, [](plat::World& w, plat::Scene&) { w.CreateGameObject("Boot")->AddComponent<Boot>(); },
+      kBootstrapScene, [objects = std::move(objects)](plat::World& w, plat::Scene&) { objects.Build(w); },
       /*bootstrap=*/true);
 }
 

@@ -1,5 +1,10 @@
 #pragma once
-// The scene the engine loads first; it is never unloaded.
+// The scene the engine loads first; it is never unloaded. Its objects come
+// from every layer's own list function, in layer order, and the save report
+// of `--dump-save` from every layer's save keys.
+#include "framework/core/bootstrap_objects.h"
+#include "framework/core/save_report.h"
+
 namespace plat {
 class World;
 }
@@ -8,6 +13,11 @@ namespace tazzle {
 
 inline constexpr const char* kBootstrapScene = "Bootstrap";
 
-void RegisterBootstrapScene(plat::World& world);
+// The engine's boot object, then the shell's objects.
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects();
+// Every save key and preference the game owns.
+VeltoEngine::Core::SaveReport GameSaveReport();
+
+void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects = GameBootstrapObjects());
 
 }  // namespace tazzle

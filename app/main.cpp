@@ -4,6 +4,7 @@
 // fast as possible).
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "tools/prototypes/prototype_scenes.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"tazzle: the puzzle game"};
@@ -42,8 +44,15 @@ int main(int argc, char** argv) {
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
   app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\")");
-  app.add_option("--level", level, "The level to play (1-based)")->check(CLI::PositiveNumber);
+  app.add_option("--level", level,
+                 "Play this level (1-based): it becomes the player's current level and is saved, "
+                 "as the debug level field does (default: the saved level)")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
+  bool dump_save = false;
+  app.add_flag("--dump-save", dump_save,
+               "Add the stored save keys and preferences, read back from disk after the frames, as \"save\" to "
+               "that document");
   app.add_option("--level-data", level_data_dir, "The level data folder");
   auto* check_data = app.add_option("--check-data", check_data_dir, "Check a level data folder and exit")
                          ->expected(0, 1);
@@ -74,8 +83,10 @@ int main(int argc, char** argv) {
   if (dump_board) board_events.emplace();
   tazzle::RegisterBootstrapScene(world);
   tazzle::SetUpBoard(world, level_data_dir);
-  if (level > 0) tazzle::SetCurrentLevel(level);
+  Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
+  // After the game manager has loaded the record, so the level is saved as well as played.
+  if (level > 0) tazzle::SetCurrentLevel(level);
   if (!scene.empty()) {
     if (!world.scenes().IsRegistered(scene)) {
       plat::Log::Error("tazzle: no scene named " + scene);
@@ -101,7 +112,11 @@ int main(int argc, char** argv) {
     }
     world.RunFrames(frames);
   }
-  if (board_events) tazzle::PrintBoardDump(*board_events);
+  if (board_events || dump_save) {
+    nlohmann::json document = board_events ? tazzle::BoardDump(*board_events) : nlohmann::json::object();
+    if (dump_save) document["save"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameSaveReport().Read()));
+    std::cout << document.dump(2) << std::endl;
+  }
   plat::Log::Info("tazzle: ran " + std::to_string(world.time().frame_count) + " frames");
   return 0;
 }

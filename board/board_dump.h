@@ -15,12 +15,13 @@ namespace Qorv::Tazzle {
 class LevelManager;
 
 // Records every event raised on the bus while alive, with the game time it
-// was raised at; restores the previous observer when destroyed.
+// was raised at and its fields; restores the previous observer when destroyed.
 class BoardEventRecorder {
  public:
   struct Entry {
     std::string name;
     double time = 0;
+    plat::Json fields;  // the record's declared fields; empty for records without
   };
 
   BoardEventRecorder();

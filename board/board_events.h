@@ -11,6 +11,7 @@ struct CompleteEvent {};
 // A full box starts to leave the bar; `quantity` is its number of cup places.
 struct CollectCoffeeEvent {
   int32_t quantity = 0;
+  void Fields(auto& f) { f("quantity", quantity); }
 };
 
 // The level is lost: everything came to rest and no bar box can take the front cup.

@@ -18,8 +18,10 @@ EventBus::Observer EventBus::SetObserver(Observer observer) {
   return previous;
 }
 
-void EventBus::NotifyRaised(const std::type_info& type) {
-  if (auto& observer = CurrentObserver()) observer(TypeName(type));
+bool EventBus::HasObserver() { return static_cast<bool>(CurrentObserver()); }
+
+void EventBus::NotifyRaised(const std::type_info& type, const Json& fields) {
+  if (auto& observer = CurrentObserver()) observer(TypeName(type), fields);
 }
 
 std::string EventBus::TypeName(const std::type_info& type) {

@@ -17,6 +17,7 @@
 #include <typeindex>
 
 #include "platform/events/signal.h"
+#include "platform/json/json_codec.h"
 
 namespace plat {
 
@@ -39,7 +40,10 @@ class EventBus {
   }
   template <typename T>
   static void Raise(const T& event) {
-    NotifyRaised(typeid(T));
+    if (HasObserver()) {
+      if constexpr (JsonRecord<T>) NotifyRaised(typeid(T), ToJson(event));
+      else NotifyRaised(typeid(T), Json::object());
+    }
     Channel<T>().Raise(event);
   }
   template <typename T>
@@ -47,9 +51,10 @@ class EventBus {
     return Channel<T>().ListenerCount();
   }
 
-  // Sees the type name (without namespaces) of every raised record; the
-  // board dump and tests use it. Returns the previous observer.
-  using Observer = std::function<void(const std::string& type_name)>;
+  // Sees the type name (without namespaces) of every raised record with its
+  // fields (an empty object for records that declare none); the board dump
+  // and tests use it. Returns the previous observer.
+  using Observer = std::function<void(const std::string& type_name, const Json& fields)>;
   static Observer SetObserver(Observer observer);
 
   // Unqualified type name of an event record ("CompleteEvent").
@@ -61,7 +66,8 @@ class EventBus {
     static Signal<const T&> channel(DeliveryOrder::LastSubscribedFirst);
     return channel;
   }
-  static void NotifyRaised(const std::type_info& type);
+  static bool HasObserver();
+  static void NotifyRaised(const std::type_info& type, const Json& fields);
 };
 
 }  // namespace plat

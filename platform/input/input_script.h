@@ -3,7 +3,7 @@
 // one per line, times in seconds of the run (unscaled), in order:
 //
 //   # comment; everything after '#' is ignored
-//   0.50 tap Box_3        press and release on a named object, aimed through the main camera
+//   0.50 tap Box_3        press and release on a named object: a UI rect at its centre, else aimed through the main camera
 //   1.00 click 270 480    press and release at a screen point (pixels, bottom-left origin)
 //   2.0  down 270 480     press the primary pointer button there
 //   2.05 move 300 500     move the pointer

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/camera/camera.h"
+#include "platform/input/ui_hit_registry.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/world/world.h"
@@ -29,6 +30,7 @@ std::optional<Vec2> ScreenPointOf(const ScriptedEvent& e) {
   World* world = World::TryCurrent();
   const GameObject* object = world ? world->Find(e.object) : nullptr;
   if (!object) return fail("no active object of that name");
+  if (const auto aim = UiHitRegistry::Get().AimPoint(*object)) return aim;
   const Camera* camera = Camera::main();
   if (!camera) return fail("no main camera");
   const Vec3 screen = camera->WorldToScreenPoint(AimPoint(*object));

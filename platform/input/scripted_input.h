@@ -3,10 +3,12 @@
 // event is delivered at the first frame whose unscaled time has reached its
 // time. A tap, click or key press releases on the next frame, and a press or
 // release of the pointer waits for a frame without another one, so each is
-// seen in a frame of its own (later events wait behind it). A tap on an object aims at the centre of
-// its first enabled collider (else its position) through the main camera as
-// it is at that frame; when the object or camera is missing, a warning is
-// logged and the tap is skipped.
+// seen in a frame of its own (later events wait behind it). A tap on an
+// object aims at the centre of its screen rectangle when it is a rect under a
+// canvas (the rectangle the UI hit test uses; whatever lies on top there gets
+// the press), else at the centre of its first enabled collider (else its
+// position) through the main camera as it is at that frame; when the object
+// or camera is missing, a warning is logged and the tap is skipped.
 #include <cstddef>
 #include <vector>
 

@@ -7,6 +7,7 @@
 // Input asks whether the pointer is over any of it, and what.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/math/vector.h"
@@ -55,6 +56,14 @@ class UiHitRegistry final : public FrameSystem {
   std::vector<UiHit> RaycastAll(Vec2 screen_point) const;
   bool IsOverUi(Vec2 screen_point) const { return !RaycastAll(screen_point).empty(); }
 
+  // Where a scripted tap on an object aims when the UI lays it out (the
+  // centre of its screen rectangle); nothing for objects outside the UI.
+  using AimResolver = std::function<std::optional<Vec2>(const GameObject&)>;
+  void SetAimResolver(AimResolver resolver) { aim_resolver_ = std::move(resolver); }
+  std::optional<Vec2> AimPoint(const GameObject& object) const {
+    return aim_resolver_ ? aim_resolver_(object) : std::nullopt;
+  }
+
  private:
   struct Entry {
     Id id;
@@ -64,6 +73,7 @@ class UiHitRegistry final : public FrameSystem {
 
   std::vector<Entry> entries_;
   Id next_id_ = 1;
+  AimResolver aim_resolver_;
 };
 
 }  // namespace plat

@@ -23,7 +23,7 @@ void Rigidbody::Advance(float dt) {
   if (pending_rotation_) t.SetRotation(*pending_rotation_);
   if (pending_position_) {
     t.SetPosition(*pending_position_);
-  } else if (!is_kinematic_ && velocity_ != Vec3::Zero()) {
+  } else if (!is_kinematic_ && !simulated_ && velocity_ != Vec3::Zero()) {
     t.SetPosition(t.position() + velocity_ * dt);
   }
   pending_position_.reset();

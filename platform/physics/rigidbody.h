@@ -3,7 +3,8 @@
 // gravity or contact response: a kinematic body goes where MovePosition and
 // MoveRotation send it at the next fixed step; any other body also moves by
 // its velocity every fixed step. A body makes its colliders eligible for
-// trigger callbacks.
+// trigger callbacks. A DynamicBody beside it hands its motion (gravity,
+// contacts) to the dynamics system.
 #include <optional>
 
 #include "platform/math/quaternion.h"
@@ -32,10 +33,12 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class DynamicsSystem;
   // Applies the pending moves, then the velocity of a non-kinematic body.
   void Advance(float dt);
 
   bool is_kinematic_ = false;
+  bool simulated_ = false;  // moved by the dynamics system, not by its velocity here
   Vec3 velocity_{};
   std::optional<Vec3> pending_position_;
   std::optional<Quat> pending_rotation_;

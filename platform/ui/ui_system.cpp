@@ -89,10 +89,18 @@ void UiSystem::Attach(World& world) {
   world.System<InputSystem>();
   fitted_screen_ = screenSize();
   std::weak_ptr<UiSystem*> weak = self_;
-  world.System<UiHitRegistry>().AddRaycaster([weak](Vec2 point, std::vector<UiHit>& hits) {
+  UiHitRegistry& registry = world.System<UiHitRegistry>();
+  registry.AddRaycaster([weak](Vec2 point, std::vector<UiHit>& hits) {
     auto self = weak.lock();
     if (!self) return;
     for (const UiRaycastResult& r : (*self)->RaycastAll(point)) hits.push_back({r.gameObject, r.sortingOrder});
+  });
+  // A rect under a canvas is aimed at the centre of the rectangle hit tests use.
+  registry.SetAimResolver([](const GameObject& object) -> std::optional<Vec2> {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect || !Canvas::Of(object)) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    return (corners[0].xy() + corners[2].xy()) * 0.5f;
   });
 }
 

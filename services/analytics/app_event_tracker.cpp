@@ -46,6 +46,11 @@ void AppEventTracker::PushLevelStart() {
                   " action_name=start action_type=start step=1");
 }
 
+void AppEventTracker::Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
+  plat::Log::Info("soft_currency placement=" + std::string(placement) + " value=" + std::to_string(value) +
+                  " currency=" + std::string(currencyType));
+}
+
 void AppEventTracker::SetViewAds(bool value) { State().isViewAds = value; }
 
 void AppEventTracker::UseBooster(std::string_view nameBooster, bool /*coin*/) {

@@ -26,6 +26,9 @@ class AppEventTracker {
   // the level; `coin` is not reported.
   static void UseBooster(std::string_view nameBooster, bool coin);
 
+  // Coins in (value > 0) or out (value < 0) at a placement; `currencyType` is "cash".
+  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType);
+
   // A rewarded ad was asked for in this level (set by the ad facade).
   static void SetViewAds(bool value);
 

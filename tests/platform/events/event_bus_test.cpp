@@ -15,6 +15,10 @@ struct Ping {
 };
 namespace deep {
 struct Nested {};
+struct Counted {
+  int count = 0;
+  void Fields(auto& f) { f("count", count); }
+};
 }  // namespace deep
 
 TEST(EventBus, ServesTheLastSubscriberFirst) {
@@ -41,17 +45,19 @@ TEST(EventBus, IsSafeWhenHandlersSubscribeUnsubscribeAndRaiseDuringDelivery) {
   EXPECT_EQ(EventBus::ListenerCount<Ping>(), 2u);
 }
 
-TEST(EventBus, DroppingTheSubscriptionUnsubscribesAndTheObserverSeesTypeNames) {
+TEST(EventBus, DroppingTheSubscriptionUnsubscribesAndTheObserverSeesTypeNamesAndFields) {
   std::vector<std::string> seen;
-  auto previous = EventBus::SetObserver([&](const std::string& name) { seen.push_back(name); });
+  auto previous = EventBus::SetObserver(
+      [&](const std::string& name, const Json& fields) { seen.push_back(name + DumpJson(fields)); });
   {
     auto s = EventBus::Listen<deep::Nested>([](const deep::Nested&) {});
     EXPECT_EQ(EventBus::ListenerCount<deep::Nested>(), 1u);
   }
   EXPECT_EQ(EventBus::ListenerCount<deep::Nested>(), 0u);
   EventBus::Raise(deep::Nested{});
+  EventBus::Raise(deep::Counted{7});
   EventBus::SetObserver(previous);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Nested"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Nested{}", R"(Counted{"count":7})"}));
 }
 
 TEST(Variable, SettingValueAlwaysRaisesAndRawSetNever) {

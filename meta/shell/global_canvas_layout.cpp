@@ -1,0 +1,119 @@
+#include "meta/shell/global_canvas_layout.h"
+
+#include <string>
+
+#include "framework/ui/tween_tracks.h"
+#include "framework/ui/ui_build.h"
+#include "meta/shell/global_canvas.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
+
+namespace Qorv::Tazzle {
+namespace {
+
+using VeltoEngine::UI::AddButton;
+using VeltoEngine::UI::AddImage;
+using VeltoEngine::UI::AddLabel;
+using VeltoEngine::UI::AddStretchedRect;
+using VeltoEngine::UI::UIElement;
+
+constexpr float kPopInSeconds = 0.2f;
+const plat::Color kDim{0, 0, 0, 0.6f};
+const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
+
+// A full-screen panel: a dimmed backdrop that takes the touches behind it, a
+// window with a title, and a pop-in (scale and fade) as its show tween.
+template <typename Panel = UIElement>
+Panel& AddPanel(plat::GameObject& canvas, const std::string& name, const std::string& title, plat::Vec2 window) {
+  plat::GameObject& object = AddStretchedRect(canvas, name);
+  object.SetActive(false);
+  object.AddComponent<plat::CanvasGroup>();
+  AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
+  AddImage(object, "Window", {0, 0}, window, kWindow);
+  AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
+
+  auto* panel = object.AddComponent<Panel>();
+  panel->keyElement = name;
+  auto* player = object.AddComponent<plat::TweenPlayer>();
+  player->SetEnabled(false);
+  player->duration = kPopInSeconds;
+  player->ignoreTimeScale = true;
+  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
+  scale->from = {0.85f, 0.85f, 1};
+  scale->to = {1, 1, 1};
+  scale->ease = plat::Ease::OutQuad;
+  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
+  fade->from = 0;
+  fade->to = 1;
+  player->AddAnimation(*scale);
+  player->AddAnimation(*fade);
+  panel->SetLocalTweenShow(player);
+
+  plat::Ref<UIElement> self(panel);
+  AddButton(object, "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
+    if (UIElement* p = self.Get()) p->Close();
+  });
+  return *panel;
+}
+
+void AddDebugPanel(plat::GameObject& canvas, GlobalCanvas& global) {
+  UIElement& panel = AddPanel(canvas, "DebugPanel", "Debug", {460, 700});
+  plat::GameObject& object = panel.gameObject();
+  const plat::Ref<GlobalCanvas> target(&global);
+  auto call = [target](auto action) {
+    return [target, action] {
+      if (GlobalCanvas* g = target.Get()) (g->*action)();
+    };
+  };
+  AddButton(object, "AddMoney", {0, 200}, {300, 70}, "+100 coins", call(&GlobalCanvas::AddMoney));
+  AddButton(object, "RemoveMoney", {0, 115}, {300, 70}, "-100 coins", call(&GlobalCanvas::RemoveMoney));
+  plat::InputField& level = VeltoEngine::UI::AddInputField(object, "LevelField", {0, 30}, {300, 70}, "Level");
+  level.SetContentType(plat::InputContentType::IntegerNumber);
+  level.onEndEdit().AddListener(level, [target](const std::string& text) {
+    if (GlobalCanvas* g = target.Get()) g->ChangeLevel(text);
+  });
+  plat::Toggle& sandbox = VeltoEngine::UI::AddToggle(object, "AdjustE", {-150, -60}, "Sandbox");
+  sandbox.onValueChanged().AddListener(sandbox, [target](bool on) {
+    if (GlobalCanvas* g = target.Get()) g->ChangeAttributionEnvironment(on);
+  });
+  plat::Toggle& automation = VeltoEngine::UI::AddToggle(object, "Automation", {-150, -140}, "Automation");
+  automation.onValueChanged().AddListener(automation, [target](bool on) {
+    if (GlobalCanvas* g = target.Get()) g->AutomationMode(on);
+  });
+  global.debugPanel = &panel;
+  global.attributionSandbox = &sandbox;
+  global.automation = &automation;
+}
+
+}  // namespace
+
+GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root) {
+  auto* canvas = root.AddComponent<plat::Canvas>();
+  canvas->SetSortingOrder(GlobalCanvas::kSortingOrder);
+  root.AddComponent<plat::GraphicRaycaster>();
+  auto* global = root.AddComponent<GlobalCanvas>();
+
+  global->shopPanel = &AddPanel(root, "ShopPanel", "Shop", {480, 760});
+  global->boxRate = &AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
+  plat::GameObject& daily = AddStretchedRect(root, "DailyReward");
+  daily.SetActive(false);
+  global->dailyreward = &daily;
+  PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});
+  reward.content = &VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400});
+  global->panelReward = &reward;
+  AddDebugPanel(root, *global);
+
+  // Last, so it lies over every panel while active.
+  plat::GameObject& blocker = AddStretchedRect(root, "BlockTouch");
+  blocker.AddComponent<plat::Image>()->SetColor({0, 0, 0, 0});
+  blocker.SetActive(false);
+  global->blockTouch = &blocker;
+  return *global;
+}
+
+}  // namespace Qorv::Tazzle

@@ -1,0 +1,26 @@
+#include "meta/shell/shell_objects.h"
+
+#include "framework/core/bootstrap_objects.h"
+#include "framework/core/save_report.h"
+#include "meta/player_record/energy_time.h"
+#include "meta/shell/game_manager.h"
+#include "meta/shell/global_canvas.h"
+#include "meta/shell/global_canvas_layout.h"
+#include "meta/shell/player_record_store.h"
+#include "services/rating/rated_flag.h"
+
+namespace Qorv::Tazzle {
+
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
+  objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
+  objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
+}
+
+void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
+  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
+    report.AddSaveKey(key);
+  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
+    report.AddIntPreference(key);
+}
+
+}  // namespace Qorv::Tazzle
