@@ -130,13 +130,17 @@ void LevelManager::SendScoreTrail(plat::Vec3 from) {
   plat::GameObject* target = scoreObject.Get();
   const plat::Vec3 to = target ? target->transform().position() : from;
   const plat::Ref<plat::GameObject> ref = trail;
-  plat::Tweens::Jump(trail->transform(), to, 5, 1, 1).SetEase(plat::Ease::Linear).OnComplete([this, ref] {
+  const plat::Ref<LevelManager> self = this;
+  plat::Tweens::Jump(trail->transform(), to, 5, 1, 1).SetEase(plat::Ease::Linear).OnComplete([self, ref] {
+    LevelManager* board = self.Get();
+    if (!board) return;
     // Trails in flight when the score reached its cap add nothing.
-    if (playerDataVariable && playerDataVariable->Value().score < kScoreCap) {
-      ++playerDataVariable->MutableValue().score;
-      playerDataVariable->Raise();
+    const auto& record = board->playerDataVariable;
+    if (record && record->Value().score < kScoreCap) {
+      ++record->MutableValue().score;
+      record->Raise();
     }
-    if (plat::GameObject* score = scoreObject.Get()) {
+    if (plat::GameObject* score = board->scoreObject.Get()) {
       for (plat::FeedbackPlayer* player : score->GetComponentsInChildren<plat::FeedbackPlayer>(true)) {
         player->PlayFeedbacks();
         break;
