@@ -22,6 +22,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
 #include "sibling_game/scene/sample_scene.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
                          ->expected(0, 1);
   std::string input_file;
   app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
+  std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
+  std::vector<std::string> sim_overrides;
+  app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
+  app.add_option("--sim", sim_overrides, "Override one simulator setting, KEY=VALUE (repeatable)")
+      ->take_all()
+      ->allow_extra_args(false);
   std::string automation;
   int32_t passes = 1;
   int32_t max_revives = 100;
@@ -88,6 +95,10 @@ int main(int argc, char** argv) {
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
+  plat::sdk::SdkSettings sdk_settings = plat::sdk::LoadSdkSettings(settings_file, TAZZLE_SOURCE_DIR);
+  for (const std::string& sim : sim_overrides)
+    if (!plat::sdk::ApplySimulatorOverride(sdk_settings, sim)) return 2;
+  plat::sdk::Sdk::Install(world, std::move(sdk_settings));
   const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
   const bool drawn = windowed || !screenshot.empty();
   std::vector<plat::ScriptedEvent> window_script;
