@@ -52,7 +52,10 @@ nlohmann::json Bar(const LevelManager& board) {
     bar.push_back({{"locked", slot && slot->IsLock},
                    {"box", OrNull(box, [](const BoxCoffeeBehavior& b) { return b.GetID(); })},
                    {"name", OrNull(box, [](const BoxCoffeeBehavior& b) { return b.gameObject().name(); })},
-                   {"cups", box ? Cups(*box) : nlohmann::json::array()}});
+                   {"cups", box ? Cups(*box) : nlohmann::json::array()},
+                   {"booster", box && box->IsBoosterBox},
+                   {"mega", box && box->IsMegaBoosterBox},
+                   {"moving", box && box->IsMoving}});
   }
   return bar;
 }

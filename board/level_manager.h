@@ -162,7 +162,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void SetDirtyCheck(int32_t value);
   // One matching step: at most one cup moves.
   void CheckFill();
-  void CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, bool sort);
+  // `landed` runs once the cup's jump into the box has ended or was cut short.
+  void CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, bool sort, std::function<void()> landed = nullptr);
   void ResortLine();  // closes the line's gaps towards the front
   void CheckFullBox(BoxCoffeeBehavior* box);
   void NextFullBox(BoxCoffeeBehavior* box);
@@ -176,6 +177,17 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   plat::Routine CheckLose();
   // Feeds a settled mega box with a free place one cup every 0.1 s.
   void MegaTick();
+  // ---- Boosters (level_manager_boosters.cpp)
+  // Takes the line back and deals it again, the bar boxes' wants first.
+  void SortLine();
+  // Shuffles the board boxes' placements among boxes of one type.
+  void SortBox();
+  // Sends the homing effect to a box of the line's most frequent colour (or a
+  // bar box), which then takes matching cups from anywhere on the line.
+  void FastSort();
+  // Makes up to three boxes mega boxes, fed one cup every 0.1 s.
+  void MegaClear();
+
   // The level was won and its CompleteEvent raised.
   bool IsComplete() const { return complete_; }
 

@@ -77,10 +77,14 @@ void LevelManager::CheckFill() {
   if (choice) CollectCoffee(choice, cup, true);
 }
 
-void LevelManager::CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, bool sort) {
-  if (!box || !coffee) return;
+void LevelManager::CollectCoffee(BoxCoffeeBehavior* box, CoffeeItem* coffee, bool sort,
+                                 std::function<void()> landed) {
+  if (!box || !coffee) {
+    if (landed) landed();
+    return;
+  }
   const bool outer = !std::exchange(collecting_, true);
-  box->AddCoffee(coffee);
+  box->AddCoffee(coffee, false, std::move(landed));
   // A cup that came from the line still names its line slot; a reserve cup of the mega tick names none.
   plat::GameObject* from = coffee->parent();
   if (from) {

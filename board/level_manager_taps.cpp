@@ -170,7 +170,12 @@ void LevelManager::MegaTick() {
         cup->CurrentDistance = last->CurrentDistance();
       }
       cup->SetParent(nullptr);
-      CollectCoffee(box, cup, true);
+      // A board move until it is in the box, so the lose check waits for it.
+      SetDirtyCheck(DirtyCheck() + 1);
+      const plat::Ref<LevelManager> self(this);
+      CollectCoffee(box, cup, true, [self] {
+        if (LevelManager* board = self.Get()) board->SetDirtyCheck(board->DirtyCheck() - 1);
+      });
     } else {
       plat::Log::Error("LevelManager: the cup template has no CoffeeItem");
     }

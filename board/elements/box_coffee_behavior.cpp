@@ -1,6 +1,7 @@
 #include "board/elements/box_coffee_behavior.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 
 #include "board/board_events.h"
@@ -230,6 +231,7 @@ void BoxCoffeeBehavior::ResetForReuse() {
   IsMoving = false;
   IsBoosterBox = false;
   IsMegaBoosterBox = false;
+  awaitingBooster = false;
   IsAnimationShow = false;
   IsActive = true;
   addedSlot = false;
@@ -248,7 +250,7 @@ void BoxCoffeeBehavior::ResetForReuse() {
 
 void BoxCoffeeBehavior::OnMouseDownCustom() {
   LevelManager* board = Board();
-  if (!board) return;
+  if (!board || awaitingBooster) return;
   if (IsActive) board->FindSlotEmpty(this);
   plat::GameObject* hand = board->tutHand.Get();
   if (board->LevelNumber() == 1 && hand) {
@@ -267,12 +269,14 @@ int32_t BoxCoffeeBehavior::CountEmpty() const {
   return static_cast<int32_t>(std::count_if(coffees.begin(), coffees.end(), [](const auto& c) { return !c; }));
 }
 
-void BoxCoffeeBehavior::AddCoffee(CoffeeItem* coffeeItem, bool /*checkFill*/) {
+void BoxCoffeeBehavior::AddCoffee(CoffeeItem* coffeeItem, bool /*checkFill*/, std::function<void()> landed) {
   if (!coffeeItem) return;
   const int32_t i = FindEmpty();
-  if (i < 0 || static_cast<size_t>(i) >= slots.size()) return;
-  plat::GameObject* place = slots[static_cast<size_t>(i)].Get();
-  if (!place) return;
+  plat::GameObject* place = i >= 0 && static_cast<size_t>(i) < slots.size() ? slots[static_cast<size_t>(i)].Get() : nullptr;
+  if (!place) {
+    if (landed) landed();
+    return;
+  }
   coffees[static_cast<size_t>(i)] = &coffeeItem->gameObject();
   coffeeItem->StopBackHome();
   plat::Transform& cup = coffeeItem->transform();
@@ -281,12 +285,14 @@ void BoxCoffeeBehavior::AddCoffee(CoffeeItem* coffeeItem, bool /*checkFill*/) {
 
   const bool last = i == Capacity() - 1;
   plat::Ref<BoxCoffeeBehavior> self(this);
-  plat::Tweens::Jump(cup, place->transform().position(), kCupJumpHeight, 1, kCupJumpTime).OnComplete([self, last] {
+  auto jump = plat::Tweens::Jump(cup, place->transform().position(), kCupJumpHeight, 1, kCupJumpTime);
+  jump.OnComplete([self, last] {
     if (!last) return;
     BoxCoffeeBehavior* box = self.Get();
     LevelManager* board = Board();
     if (box && board) board->CheckFullBox(box);
   });
+  if (landed) jump.OnKill(std::move(landed));
   plat::Tweens::Scale(cup, kCupScaleInBox, kCupJumpTime);
 }
 

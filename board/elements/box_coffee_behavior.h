@@ -3,6 +3,7 @@
 // look, covered shading), a cover test every 0.2 s, the cup jump into a place
 // and the leaving sequence. The board controller decides when each runs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,7 +69,8 @@ class BoxCoffeeBehavior final : public plat::Component, public plat::IPoolable {
   int32_t FindEmpty() const;
   int32_t CountEmpty() const;
   int32_t Capacity() const { return static_cast<int32_t>(slots.size()); }
-  void AddCoffee(CoffeeItem* coffeeItem, bool checkFill = false);
+  // `landed` runs once the cup's jump into its place has ended, or was cut short.
+  void AddCoffee(CoffeeItem* coffeeItem, bool checkFill = false, std::function<void()> landed = nullptr);
   void Collect();
   void Clear();
   void AnimationShow();
@@ -82,6 +84,9 @@ class BoxCoffeeBehavior final : public plat::Component, public plat::IPoolable {
   bool IsMoving = false;          // jumping to the bar, or on its way as a booster pick
   bool IsBoosterBox = false;
   bool IsMegaBoosterBox = false;
+  // Chosen by the clear or mega-clear booster and not reached yet: taps are
+  // ignored, or the arrival would send the box to a second bar slot.
+  bool awaitingBooster = false;
   bool IsAnimationShow = false;
   bool IsActive = true;           // uncovered: may be tapped
   bool addedSlot = false;         // its places count in its colour's demand

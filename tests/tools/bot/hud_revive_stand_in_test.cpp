@@ -32,7 +32,7 @@ TEST(HudReviveStandInTest, TheLineIsDealtAgainWithTheBarsWantsFirst) {
   hand.PutOnBar(0, 1, kFourPlaces, /*filled=*/2);  // wants two cups of colour 1
   hand.SetLine({2, 1, 2});
   hand.SetReserve({3, 1, 1, 1});
-  HudReviveStandIn::SortLine(hand.board());
+  hand.board().SortLine();  // the revive's re-sort
   // Reserve after the take-back: 3 1 1 1 2 1 2; the two wanted 1s go to its front.
   EXPECT_EQ(hand.LineColours(), (std::vector<int32_t>{1, 1, 3, 1, 2, 1, 2, -1}));
   EXPECT_TRUE(hand.board().coffeeQueue.empty());
