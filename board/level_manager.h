@@ -101,6 +101,7 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   std::optional<std::vector<int32_t>> poolType;  // colours that may be dealt now
   int32_t comboRange = 0;                        // exclusive bound of planned run lengths
   float checkMegaBoosterTime = 0;
+  static constexpr float kMegaTickInterval = 0.1f;  // seconds between two mega-clear cups
   plat::LayerMask maskBox;                       // scene: layers a tap ray may hit
   plat::Ref<plat::GameObject> debugEvent;        // scene: not used
   plat::Ref<plat::SplineMesh> beltMesh;          // from the map: the belt that scrolls

@@ -19,7 +19,6 @@
 namespace Qorv::Tazzle {
 namespace {
 
-constexpr float kMegaTickInterval = 0.1f;
 constexpr float kComboTime = 5;
 // The combo counts 1 to 6; a 6 is shown, then the next counted box starts again at 1.
 constexpr int32_t kComboMax = 6;

@@ -43,7 +43,6 @@ constexpr float kLandingDepth = -1.1f;
 constexpr const char* kPivotName = "Pivot";
 
 constexpr float kLoseCheckDelay = 1;
-constexpr float kMegaTickInterval = 0.1f;
 constexpr float kMusicFadeTime = 2;
 
 // The music sound controller the flag fades: the first loaded, active one.
