@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Until the launch flow leads into the level by itself, play starts in the level scene.
 PLAY_ARGS ?= --scene Mugvale
 
-.PHONY: play test bench tsan deps clean
+.PHONY: play test bench tsan fuzz deps clean
 
 deps:
 	@bash scripts/setup-deps.sh
@@ -24,6 +24,12 @@ tsan: deps
 	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=thread -DTAZZLE_WERROR=ON
 	cmake --build build/tsan -j $(JOBS) --target tazzle_threads_tests
 	cd build/tsan && ctest --output-on-failure --no-tests=ignore -L tsan
+
+# The libFuzzer targets of every loader, built with clang and run for
+# FUZZ_SECONDS each (not part of test).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAZZLE_BENCH=ON

@@ -137,6 +137,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   int32_t CupsOnLine() const;
   // The level this controller plays, never below 1.
   int32_t LevelNumber() const;
+  // The parent of the board boxes and obstacles; nothing before the level start.
+  plat::Transform* BoxRoot() const { return boxRoot_.Get(); }
 
   // ---- Dealing.
   // Deals one cup by choice into the first line slot without one; false when
@@ -201,6 +203,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void BuildObstacles(const LevelInfo& record, plat::Transform& boxRoot);
   void BuildConveyorSlots();
   void FitBoardToView(plat::Transform& boxRoot);
+  // A cup from the pool; nothing (logged, the object given back) when the template makes no cup.
+  CoffeeItem* SpawnCup();
   void PlaceDealtCup(CoffeeItem& cup, Qorv::Tazzle::SlotConveyor& slot, bool fromStart);
 
   plat::Ref<plat::Transform> boxRoot_;

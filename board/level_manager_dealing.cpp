@@ -104,7 +104,10 @@ bool LevelManager::SpawnNewCoffee(bool fromStart) {
 
   const int32_t a = PickNewIdCoffee();
   if (a < 0) return false;
+  CoffeeItem* cup = SpawnCup();
+  if (!cup) return false;
 
+  // The books change only for a cup that is on the line.
   if (planColor.x == a && planColor.y > 0) {
     planColor.y -= 1;
   } else {
@@ -120,14 +123,7 @@ bool LevelManager::SpawnNewCoffee(bool fromStart) {
   }
   lastCombo.y = (lastCombo.x == a) ? lastCombo.y + 1 : 0;
   lastCombo.x = a;
-
-  plat::GameObject* cupObject = plat::ObjectPool::Get("Main").Spawn(templateCoffee);
-  CoffeeItem* cup = cupObject ? cupObject->GetComponent<CoffeeItem>() : nullptr;
   if (auto it = std::find(coffeeQueue.begin(), coffeeQueue.end(), a); it != coffeeQueue.end()) coffeeQueue.erase(it);
-  if (!cup) {
-    plat::Log::Error("LevelManager: the cup template has no CoffeeItem");
-    return false;
-  }
   cup->SetID(a);
   cup->SetParent(&slot->gameObject());
   slot->SetCoffeeItem(cup);
@@ -137,12 +133,8 @@ bool LevelManager::SpawnNewCoffee(bool fromStart) {
 
 void LevelManager::SpawnNewCoffee(int32_t id, Qorv::Tazzle::SlotConveyor* emptySlot) {
   if (!emptySlot) return;
-  plat::GameObject* cupObject = plat::ObjectPool::Get("Main").Spawn(templateCoffee);
-  CoffeeItem* cup = cupObject ? cupObject->GetComponent<CoffeeItem>() : nullptr;
-  if (!cup) {
-    plat::Log::Error("LevelManager: the cup template has no CoffeeItem");
-    return;
-  }
+  CoffeeItem* cup = SpawnCup();
+  if (!cup) return;
   if (ColorPickElement* color = FindColor(id)) {
     color->require -= 1;
     color->totalRequire -= 1;
@@ -151,6 +143,17 @@ void LevelManager::SpawnNewCoffee(int32_t id, Qorv::Tazzle::SlotConveyor* emptyS
   cup->SetParent(&emptySlot->gameObject());
   emptySlot->SetCoffeeItem(cup);
   PlaceDealtCup(*cup, *emptySlot, /*fromStart=*/true);
+}
+
+CoffeeItem* LevelManager::SpawnCup() {
+  auto& pool = plat::ObjectPool::Get("Main");
+  plat::GameObject* cupObject = pool.Spawn(templateCoffee);
+  CoffeeItem* cup = cupObject ? cupObject->GetComponent<CoffeeItem>() : nullptr;
+  if (!cup) {
+    plat::Log::Error("LevelManager: the cup template has no CoffeeItem");
+    if (cupObject) pool.Despawn(cupObject);
+  }
+  return cup;
 }
 
 void LevelManager::PlaceDealtCup(CoffeeItem& cup, Qorv::Tazzle::SlotConveyor& slot, bool fromStart) {

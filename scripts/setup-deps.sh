@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev libgl-dev
   libtweeny-dev libbullet-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

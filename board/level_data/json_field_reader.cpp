@@ -117,12 +117,16 @@ std::optional<plat::Vec3> JsonFieldReader::Vec3Value(const json& value, std::str
     Fail(std::string(fieldPath), "must be an array of three numbers [x, y, z]");
     return std::nullopt;
   }
-  const plat::Vec3 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
-    Fail(std::string(fieldPath), "is outside the float range");
-    return std::nullopt;
+  // Range-checked as doubles: a double past the float range does not convert.
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  for (size_t axis = 0; axis < 3; ++axis) {
+    if (!(std::fabs(value[axis].get<double>()) <= kFloatMax)) {
+      Fail(std::string(fieldPath), "is outside the float range");
+      return std::nullopt;
+    }
   }
-  return v;
+  return plat::Vec3{static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>()),
+                    static_cast<float>(value[2].get<double>())};
 }
 
 std::optional<plat::Color> JsonFieldReader::ColorValue(const json& value, std::string_view fieldPath) {

@@ -63,8 +63,9 @@ std::optional<NodeComponent> ReadComponent(const json& value, std::string_view p
   return std::nullopt;
 }
 
-// `fallbackPath` names the node until its name is known.
-LayoutNode ReadNode(const json& value, std::string_view parentPath, std::string_view fallbackPath,
+// `fallbackPath` names the node until its name is known; `depth` counts the
+// nodes above it.
+LayoutNode ReadNode(const json& value, std::string_view parentPath, std::string_view fallbackPath, size_t depth,
                     JsonFieldReader& reader) {
   LayoutNode node;
   if (!value.is_object()) {
@@ -86,8 +87,14 @@ LayoutNode ReadNode(const json& value, std::string_view parentPath, std::string_
     }
   }
   if (const json* children = reader.Array(value, "children", path, Presence::Optional)) {
+    if (depth + 1 >= kMaxLayoutDepth && !children->empty()) {
+      reader.Fail(FieldPath(path, "children"),
+                  "nodes nest deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+      return node;
+    }
     for (size_t i = 0; i < children->size(); ++i) {
-      node.children.push_back(ReadNode((*children)[i], path, IndexPath(FieldPath(path, "children"), i), reader));
+      node.children.push_back(
+          ReadNode((*children)[i], path, IndexPath(FieldPath(path, "children"), i), depth + 1, reader));
     }
   }
   return node;
@@ -95,7 +102,7 @@ LayoutNode ReadNode(const json& value, std::string_view parentPath, std::string_
 
 }  // namespace
 
-LayoutNode ReadLayoutNode(const json& value, JsonFieldReader& reader) { return ReadNode(value, "", "root", reader); }
+LayoutNode ReadLayoutNode(const json& value, JsonFieldReader& reader) { return ReadNode(value, "", "root", 0, reader); }
 
 std::string NodePath(std::string_view parentPath, std::string_view name) {
   if (parentPath.empty()) return std::string(name);

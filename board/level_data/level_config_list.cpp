@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_file.h"
 
@@ -35,16 +36,14 @@ bool ReadRowField(const json& row, const char* key, int32_t& out) {
 
 LevelConfigList ParseLevelConfig(std::string_view text) {
   LevelConfigList list;
-  const std::string wrapped = "{\"levels\":" + std::string(text) + "}";
-  json document;
-  try {
-    document = json::parse(wrapped);
-  } catch (const json::parse_error& error) {
+  plat::JsonSyntaxError error;
+  const std::optional<json> document = plat::ParseJsonText<json>(text, &error);
+  if (!document) {
     plat::Log::Warning(std::string(kLevelConfigFileName) + " does not parse, no layout rows: " +
-                       error.what());
+                       (error.path.empty() ? std::string() : error.path + ": ") + error.message);
     return list;
   }
-  const json& rows = document["levels"];
+  const json& rows = *document;
   if (!rows.is_array()) return list;
   size_t dropped = 0;
   for (const json& row : rows) {

@@ -20,8 +20,8 @@ struct LevelConfigList {
 
 inline constexpr std::string_view kLevelConfigFileName = "levelconfig.json";
 
-// Reads the file's text as the object {"levels": text}. A text that does not
-// parse has no rows and logs one line; a text whose rows are not a list (such
+// Reads the file's text as a list of rows. A text that does not parse whole
+// (a number no double holds included) has no rows and logs one line; a text whose rows are not a list (such
 // as the default "{}") has no rows. A row that is not an object, or whose
 // "level" or "newLayout" is not an int32, is dropped (one log line for all);
 // a missing key reads 0.

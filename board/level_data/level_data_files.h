@@ -20,5 +20,9 @@ LevelDataSet ReadLevelDataFiles(const std::filesystem::path& dataDir, std::vecto
 // does not parse.
 std::optional<nlohmann::json> ReadJsonDocument(const std::filesystem::path& dataDir, std::string_view file,
                                                std::vector<DataError>& errors);
+// The document of `text`, the content of `file`; nothing (reported, naming
+// where reading stopped) when it does not parse or nests too deep.
+std::optional<nlohmann::json> ParseJsonDocument(std::string_view text, std::string_view file,
+                                                std::vector<DataError>& errors);
 
 }  // namespace Qorv::Tazzle

@@ -25,6 +25,10 @@ std::shared_ptr<GameConfig> ReadGameConfig(const nlohmann::json& document, JsonF
 std::shared_ptr<Runtime::Config::LevelDifficultyConfig> ReadLevelDifficultyConfig(
     const nlohmann::json& document, JsonFieldReader& reader);
 
+// Template node trees nest at most this deep (the root is level 1); real
+// templates use 3 or 4.
+inline constexpr size_t kMaxLayoutDepth = 32;
+
 // A template node tree; errors name nodes by their path of names ("Root/Layer1/Box3").
 LayoutNode ReadLayoutNode(const nlohmann::json& value, JsonFieldReader& reader);
 // "parent/name"; the name alone at the root.

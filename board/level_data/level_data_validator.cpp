@@ -1,10 +1,12 @@
 #include "board/level_data/level_data_validator.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "board/level_data/box_cover_check.h"
 #include "board/level_data/integer_encryptor.h"
 #include "board/level_data/json_field_reader.h"
 #include "board/level_data/layout_bake.h"
@@ -19,6 +21,9 @@ using Runtime::Config::SplitColorCodes;
 
 constexpr int32_t kMaxThreshold = 99;  // progress reaches 100 only when nothing is left to deal
 constexpr int32_t kMinRunBound = 2;    // a planned run draws its length from [1, bound)
+constexpr float kBoardReach = 8.0f;    // units from the board's centre a box or obstacle may stand
+constexpr float kMinScale = 0.25f;
+constexpr float kMaxScale = 4.0f;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -154,6 +159,11 @@ class Checker {
         Report(where, obstaclePath + ".data", "a chain tunnel needs its ChainTunnelData");
       }
       CheckPlacement(where, obstaclePath, "pos", obstacle.pos, obstacle.rotation, obstacle.scale);
+      CheckOnTheBoard(where, obstaclePath, obstacle.pos, obstacle.scale);
+      if (const ChainTunnelData* chain = obstacle.ChainData()) {
+        CheckOnTheBoard(where, obstaclePath + ".data.startPoint", obstacle.pos + chain->startPoint, obstacle.scale);
+        CheckOnTheBoard(where, obstaclePath + ".data.endPoint", obstacle.pos + chain->endPoint, obstacle.scale);
+      }
     }
     size_t boxCount = 0;
     auto& colours = coloursByLevel_[number];
@@ -173,6 +183,52 @@ class Checker {
       }
     }
     if (boxCount == 0) Report(where, FieldPath(path, "boxLayers"), "the level has no box");
+    const auto boxPath = [&path](BoxPlace place) {
+      return IndexPath(FieldPath(IndexPath(FieldPath(path, "boxLayers"), place.layer), "boxes"), place.index);
+    };
+    CheckLayering(where, FieldPath(path, "boxLayers"), level.boxLayers, boxCount, boxPath);
+  }
+
+  // Within reach of the camera and of a finger: near the board's centre and
+  // neither too small to tap nor large enough to bury the board.
+  void CheckOnTheBoard(const Where& where, const std::string& field, plat::Vec3 position, plat::Vec3 scale) {
+    if (!IsFinite(position) || !IsFinite(scale)) return;  // reported as such
+    if (std::hypot(position.x, position.z) > kBoardReach || std::fabs(position.y) > kBoardReach) {
+      Report(where, field, "lies off the board: keep it within " + std::to_string(static_cast<int>(kBoardReach)) +
+                               " units of the board's centre");
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      if (scale[axis] > 0 && (scale[axis] < kMinScale || scale[axis] > kMaxScale)) {
+        Report(where, FieldPath(field, "scale"), "every axis of a scale lies between 0.25 and 4");
+        break;
+      }
+    }
+  }
+
+  // Too many boxes, boxes of one layer overlapping, and boxes lying under a
+  // higher one where their cover rays do not find it; `name` names a box.
+  void CheckLayering(const Where& where, const std::string& levelField, const std::vector<BoxLayer>& layers,
+                     size_t boxCount, const std::function<std::string(BoxPlace)>& name) {
+    if (boxCount > kMaxBoxesPerLevel) {
+      Report(where, levelField,
+             std::to_string(boxCount) + " boxes; a level holds at most " + std::to_string(kMaxBoxesPerLevel));
+      return;
+    }
+    for (size_t l = 0; l < layers.size(); ++l) {
+      for (size_t b = 0; b < layers[l].boxes.size(); ++b) {
+        const BoxInfo& box = layers[l].boxes[b];
+        if (box.StandsOnBoard()) CheckOnTheBoard(where, name({l, b}), box.pos, box.scale);
+      }
+    }
+    for (const BoxCoverFault& fault : FindBoxCoverFaults(layers)) {
+      if (fault.kind == BoxCoverFault::Kind::OverlapsInItsLayer) {
+        Report(where, name(fault.box), "overlaps " + name(fault.other) + " of its own layer");
+      } else {
+        Report(where, name(fault.box),
+               "lies partly under " + name(fault.other) +
+                   " of a higher layer where none of its cover rays (inset top corners, top centre) finds it");
+      }
+    }
   }
 
   // ---- layout templates
@@ -222,12 +278,40 @@ class Checker {
         Report(walk.where, rootPath, "tunnels need a child named \"Layer...\" to hold their boxes");
       }
       if (walk.boxCount == 0) Report(walk.where, rootPath, "the template holds no box");
+      const BakedLayout baked = BakeLayout(layout.root);
       if (number) {
-        for (const auto& layer : BakeLayout(layout.root).boxLayers) {
+        for (const auto& layer : baked.boxLayers) {
           for (const auto& box : layer.boxes) coloursByLevel_[*number].insert(box.colorBox);
         }
       }
+      for (const ObstacleInfo& obstacle : baked.ObstacleInfos) {
+        const std::string field = rootPath + " obstacle " + std::to_string(obstacle.id);
+        CheckOnTheBoard(walk.where, field, obstacle.pos, obstacle.scale);
+        if (const ChainTunnelData* chain = obstacle.ChainData()) {
+          CheckOnTheBoard(walk.where, field + ".data.startPoint", obstacle.pos + chain->startPoint, obstacle.scale);
+          CheckOnTheBoard(walk.where, field + ".data.endPoint", obstacle.pos + chain->endPoint, obstacle.scale);
+        }
+      }
+      const std::vector<std::vector<std::string>> boxNames = BoardBoxNodePaths(layout.root);
+      CheckLayering(walk.where, rootPath, baked.boxLayers, walk.boxCount, [&boxNames, &rootPath](BoxPlace place) {
+        const bool named = place.layer < boxNames.size() && place.index < boxNames[place.layer].size();
+        return named ? boxNames[place.layer][place.index] : rootPath;
+      });
     }
+  }
+
+  // Paths of the nodes the bake turns into board boxes, per layer in bake order.
+  static std::vector<std::vector<std::string>> BoardBoxNodePaths(const LayoutNode& root) {
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& child : root.children) {
+      if (!child.name.starts_with("Layer")) continue;
+      auto& layer = paths.emplace_back();
+      const std::string layerPath = NodePath(root.name, child.name);
+      for (const auto& boxNode : child.children) {
+        if (boxNode.Find<BoxFields>()) layer.push_back(NodePath(layerPath, boxNode.name));
+      }
+    }
+    return paths;
   }
 
   // `bakedBox`: the node is a direct child of a layer, where the bake takes boxes from.

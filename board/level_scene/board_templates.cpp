@@ -10,7 +10,7 @@
 #include "board/elements/coffee_item.h"
 #include "framework/fx/color_control.h"
 #include "platform/fx/feedback_player.h"
-#include "platform/physics/capsule_collider.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 #include "platform/render/animator_controller.h"
@@ -27,14 +27,8 @@
 namespace Qorv::Tazzle {
 namespace {
 
-// Box footprints per type (width along x, depth along z) and their places.
-struct BoxShape {
-  float width;
-  float depth;
-  int columns;
-};
-constexpr std::array<BoxShape, 3> kBoxShapes{{{1.6f, 1.2f, 2}, {2.0f, 1.2f, 3}, {2.4f, 1.4f, 5}}};
-constexpr float kBoxHeight = 1.0f;
+// Columns of cup places per box type (rows of `columns` places along x).
+constexpr std::array<int, 3> kPlaceColumns{2, 3, 5};
 
 // The colours a palette-less build still tells apart.
 constexpr std::array<plat::Color, kLookCount> kFallbackPalette{{{0.90f, 0.28f, 0.30f, 1},
@@ -83,7 +77,8 @@ std::shared_ptr<const plat::AnimatorController> LidController() {
 }
 
 void BuildBox(plat::GameObject& root, int32_t type) {
-  const BoxShape shape = kBoxShapes[static_cast<size_t>(type)];
+  const BoxFootprint shape = Footprint(type);
+  const int columns = kPlaceColumns[static_cast<size_t>(type)];
   const int32_t places = CupPlaces(type);
   root.SetLayer(kBoxLayer);
 
@@ -92,12 +87,10 @@ void BuildBox(plat::GameObject& root, int32_t type) {
   box->mask = plat::LayerMask::OfLayer(kBoxLayer);
   box->colorFade = {0.55f, 0.55f, 0.55f, 1};
 
-  // The tap ray and the cover rays meet this capsule, lying along the box's width.
-  auto* capsule = root.AddComponent<plat::CapsuleCollider>();
-  capsule->SetDirection(plat::CapsuleDirection::X);
-  capsule->SetRadius(shape.depth * 0.5f);
-  capsule->SetHeight(shape.width);
-  capsule->SetCenter({0, shape.depth * 0.5f, 0});
+  // The tap ray and the cover rays meet the body itself.
+  auto* collider = root.AddComponent<plat::BoxCollider>();
+  collider->SetSize({shape.width, kBoxHeight, shape.depth});
+  collider->SetCenter({0, kBoxHeight * 0.5f, 0});
   root.AddComponent<plat::Rigidbody>()->SetKinematic(true);
 
   plat::GameObject& pivot = Child(root, "Pivot");
@@ -133,24 +126,17 @@ void BuildBox(plat::GameObject& root, int32_t type) {
   box->randomBox = hidden.GetComponent<plat::Animator>();
 
   // Places in rows of `columns`, front row first.
-  const int rows = (places + shape.columns - 1) / shape.columns;
+  const int rows = (places + columns - 1) / columns;
   for (int32_t i = 0; i < places; ++i) {
-    const int column = i % shape.columns;
-    const int row = i / shape.columns;
-    const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(shape.columns) - 0.5f;
+    const int column = i % columns;
+    const int row = i / columns;
+    const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) - 0.5f;
     const float z = rows == 1 ? 0.0f : (static_cast<float>(row) + 0.5f) / static_cast<float>(rows) - 0.5f;
     plat::GameObject& place = Child(pivot, "Slot" + std::to_string(i), {x * shape.width, kBoxHeight * 0.5f, z * shape.depth});
     box->slots.emplace_back(&place);
   }
 
-  // Cover rays from the corners of the collider's top.
-  const float rx = shape.width * 0.5f - shape.depth * 0.5f;
-  const float rz = shape.depth * 0.25f;
-  const float top = shape.depth - 0.01f;
-  for (const auto& [sx, sz] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
-    plat::GameObject& ray = Child(root, "Ray", {sx * rx, top, sz * rz});
-    box->rays.emplace_back(&ray);
-  }
+  for (const plat::Vec3& origin : CoverRayOrigins(type)) box->rays.emplace_back(&Child(root, "Ray", origin));
 
   box->startJumpPlayer = root.AddComponent<plat::FeedbackPlayer>();
   box->startFlyPlayer = root.AddComponent<plat::FeedbackPlayer>();

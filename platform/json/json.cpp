@@ -1,14 +1,16 @@
 #include "platform/json/json.h"
 
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 
 namespace plat {
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view label) {
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    Log::Warning("json: " + std::string(label) + " is not valid JSON");
-    return std::nullopt;
+  JsonSyntaxError error;
+  std::optional<Json> json = ParseJsonText<Json>(text, &error);
+  if (!json) {
+    Log::Warning("json: " + std::string(label) + " is not valid JSON (" +
+                 (error.path.empty() ? std::string() : error.path + ": ") + error.message + ")");
   }
   return json;
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/device/device_info.h"
-#include "platform/json/json_document.h"
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_io.h"
 
@@ -33,27 +34,43 @@ bool IsLocaleIdentifier(std::string_view identifier) {
   });
 }
 
-JsonDocument ReadDocument(const std::filesystem::path& path) {
+// Tables keep no order, so they are read into plain JSON, whose objects look
+// keys up in logarithmic time (an ordered object's are linear, which makes
+// reading a large table quadratic).
+nlohmann::json ReadDocument(const std::filesystem::path& path) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     Log::Error("localization: cannot read " + path.string());
     return {};
   }
-  return JsonDocument::Parse(*text, path.filename().string());
+  JsonSyntaxError error;
+  std::optional<nlohmann::json> document = ParseJsonText<nlohmann::json>(*text, &error);
+  if (!document) {
+    Log::Warning("json: " + path.filename().string() + " is not valid JSON (" +
+                 (error.path.empty() ? std::string() : error.path + ": ") + error.message + ")");
+    return {};
+  }
+  return std::move(*document);
+}
+
+std::string StringMember(const nlohmann::json& object, std::string_view key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
-  const JsonDocument document = ReadDocument(folder / "locales.json");
+  const nlohmann::json document = ReadDocument(folder / "locales.json");
   std::vector<Locale> locales;
-  for (JsonView entry : document.Root().Elements()) {
-    Locale locale{entry["identifier"].GetString(), entry["name"].GetString()};
+  if (!document.is_array()) return locales;
+  std::set<std::string, std::less<>> seen;
+  for (const nlohmann::json& entry : document) {
+    if (!entry.is_object()) continue;
+    Locale locale{StringMember(entry, "identifier"), StringMember(entry, "name")};
     if (!IsLocaleIdentifier(locale.identifier)) {
       Log::Warning("localization: skipped a locale with the identifier \"" + locale.identifier + "\"");
       continue;
     }
-    if (std::find_if(locales.begin(), locales.end(), [&](const Locale& l) { return l.identifier == locale.identifier; }) !=
-        locales.end())
-      continue;
+    if (!seen.insert(locale.identifier).second) continue;
     if (locale.name.empty()) locale.name = locale.identifier;
     locales.push_back(std::move(locale));
   }
@@ -61,18 +78,18 @@ std::vector<Locale> ReadLocales(const std::filesystem::path& folder) {
 }
 
 StringTables ReadTables(const std::filesystem::path& path) {
-  const JsonDocument document = ReadDocument(path);
+  const nlohmann::json document = ReadDocument(path);
   StringTables tables;
-  const JsonView root = document.Root();
-  for (std::string_view table_name : root.Keys()) {
-    StringTable& table = tables[std::string(table_name)];
-    const JsonView entries = root[table_name];
-    for (std::string_view key : entries.Keys()) {
-      if (entries[key].IsString())
-        table[std::string(key)] = entries[key].GetString();
+  if (!document.is_object()) return tables;
+  for (const auto& [table_name, entries] : document.items()) {
+    StringTable& table = tables[table_name];
+    if (!entries.is_object()) continue;
+    for (const auto& [key, text] : entries.items()) {
+      if (text.is_string())
+        table[key] = text.get<std::string>();
       else
-        Log::Warning("localization: " + path.filename().string() + " " + std::string(table_name) + "/" +
-                     std::string(key) + " is not a string; skipped");
+        Log::Warning("localization: " + path.filename().string() + " " + table_name + "/" + key +
+                     " is not a string; skipped");
     }
   }
   return tables;

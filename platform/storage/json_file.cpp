@@ -1,5 +1,6 @@
 #include "platform/storage/json_file.h"
 
+#include "platform/json/json_parse.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/file_io.h"
 
@@ -13,8 +14,7 @@ JsonDocument JsonFile::Read(std::string_view name) {
 std::optional<Json> JsonFile::ReadJson(std::string_view name) {
   const std::optional<std::string> text = DataFile::Read(name);
   if (!text) return std::nullopt;
-  Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_discarded()) return json;
+  if (std::optional<Json> json = ParseJsonText<Json>(*text)) return json;
   SetAside(name, "not JSON");
   return std::nullopt;
 }

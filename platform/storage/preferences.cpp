@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/json/json_codec.h"
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/open_databases.h"
 
@@ -20,9 +21,9 @@ T Fetch(std::string_view key, T fallback) {
   KeyValueDatabase* database = OpenDatabases::Get(kFileName);
   const std::optional<std::string> text = database ? database->Get(key) : std::nullopt;
   if (!text) return fallback;
-  const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  const std::optional<Json> json = ParseJsonText<Json>(*text);
   T value = fallback;
-  if (!json.is_discarded() && FromJson(json, value, key)) return value;
+  if (json && FromJson(*json, value, key)) return value;
   Log::Warning("preferences: \"" + std::string(key) + "\" is not " + std::string(JsonCodec<T>::kExpected) +
                "; returned the default");
   return fallback;

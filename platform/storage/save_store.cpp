@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/json/json_parse.h"
 #include "platform/storage/open_databases.h"
 
 namespace plat {
@@ -23,8 +24,7 @@ std::optional<Json> SaveStore::LoadJson(std::string_view key, std::string_view f
   if (!database) return std::nullopt;
   const std::optional<std::string> text = database->Get(key);
   if (!text) return std::nullopt;
-  Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_discarded()) return json;
+  if (std::optional<Json> json = ParseJsonText<Json>(*text)) return json;
   database->SetAside(key, "not JSON");
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board_dump.h"
 #include "board/board_events.h"
@@ -32,7 +34,9 @@ TEST(BoardDumpTest, LevelOneAfterItsStart) {
   std::set<std::string> keys;
   for (const auto& [key, value] : dump.items()) keys.insert(key);
   EXPECT_EQ(keys, (std::set<std::string>{"level", "totalCoffee", "levelProgress", "line", "reserve", "bar", "boxes",
-                                         "swapColor", "IsEndGame", "events"}));
+                                         "obstacles", "combo", "swapColor", "IsEndGame", "events"}));
+  EXPECT_EQ(dump["combo"], 0);
+  EXPECT_TRUE(dump["obstacles"].empty());
   EXPECT_EQ(dump["level"], 1);
   EXPECT_EQ(dump["IsEndGame"], false);
   EXPECT_EQ(dump["totalCoffee"], 12);
@@ -52,6 +56,8 @@ TEST(BoardDumpTest, LevelOneAfterItsStart) {
   for (size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(dump["bar"][i]["locked"], i >= 5) << i;
     EXPECT_TRUE(dump["bar"][i]["box"].is_null());
+    EXPECT_TRUE(dump["bar"][i]["name"].is_null());
+    EXPECT_TRUE(dump["bar"][i]["cups"].empty());
   }
   EXPECT_NE(dump["swapColor"][0], dump["swapColor"][1]);
 }
@@ -95,6 +101,82 @@ TEST(BoardDumpTest, EverySampleLevelDealsItsStartingBands) {
   }
   EXPECT_TRUE(sawCovered);
   EXPECT_TRUE(sawHidden);
+}
+
+TEST(BoardDumpTest, BarBoxesShowTheCupInEachPlaceAndTheComboCounter) {
+  LevelSceneRun run({.level = 1});
+  run.Frames(kStartFrames);
+  // The box of the front cup's colour takes cups at once.
+  const int32_t front = run.Dump()["line"][0].get<int32_t>();
+  const auto& boxes = run.board().spawnedBox;
+  const auto match = std::find_if(boxes.begin(), boxes.end(), [front](const auto& b) { return b->GetID() == front; });
+  ASSERT_NE(match, boxes.end());
+  BoxCoffeeBehavior& box = **match;
+  box.OnMouseDownCustom();
+  run.Frames(60);
+  const nlohmann::json dump = run.Dump();
+  const nlohmann::json& slot = dump["bar"][0];
+  EXPECT_EQ(slot["name"], box.gameObject().name());
+  EXPECT_EQ(slot["box"], box.GetID());
+  ASSERT_EQ(slot["cups"].size(), 4u) << "one entry per place";
+  size_t filled = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const bool cupThere = box.coffees.size() > i && box.coffees[i];
+    EXPECT_EQ(slot["cups"][i].is_null(), !cupThere) << "place " << i;
+    if (cupThere) {
+      EXPECT_EQ(slot["cups"][i], box.GetID()) << "place " << i;
+      ++filled;
+    }
+  }
+  EXPECT_GT(filled, 0u) << "the line had cups of the box's colour";
+  EXPECT_EQ(dump["combo"], 0);
+
+  // With every box on the bar the level plays out; full boxes count in the combo.
+  for (const auto& other : boxes) {
+    if (other.Get() != &box) other->OnMouseDownCustom();
+  }
+  int peak = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    run.Frames(1);
+    const int combo = run.Dump()["combo"].get<int>();
+    ASSERT_EQ(combo, run.board().currentCombo->Value()) << "frame " << frame;
+    peak = std::max(peak, combo);
+  }
+  EXPECT_GT(peak, 0);
+}
+
+TEST(BoardDumpTest, ObstaclesListTheBoxesTheyHoldWithTheirState) {
+  {
+    // Level 6: one tunnel of three boxes; the exit is clear, so the first is out.
+    LevelSceneRun run({.level = 6});
+    run.Frames(kStartFrames);
+    const nlohmann::json obstacles = run.Dump()["obstacles"];
+    ASSERT_EQ(obstacles.size(), 1u);
+    EXPECT_EQ(obstacles[0]["kind"], "Tunnel");
+    EXPECT_EQ(obstacles[0]["id"], 1);
+    EXPECT_EQ(obstacles[0]["exitClear"], true);
+    std::vector<std::pair<std::string, std::string>> states;
+    for (const auto& box : obstacles[0]["boxes"]) states.emplace_back(box["name"], box["state"]);
+    EXPECT_EQ(states, (std::vector<std::pair<std::string, std::string>>{
+                          {"Box_10", "out"}, {"Box_11", "inside"}, {"Box_12", "inside"}}));
+  }
+  {
+    // Level 7: a chain tunnel whose boxes enter one after another.
+    LevelSceneRun run({.level = 7});
+    run.Frames(kStartFrames);
+    const nlohmann::json obstacles = run.Dump()["obstacles"];
+    ASSERT_EQ(obstacles.size(), 1u);
+    EXPECT_EQ(obstacles[0]["kind"], "ChainTunnel");
+    std::set<std::string> states;
+    for (const auto& box : obstacles[0]["boxes"]) {
+      states.insert(box["state"]);
+      if (box["state"] == "riding") {
+        EXPECT_GE(box["progress"].get<double>(), 0.0);
+        EXPECT_LE(box["progress"].get<double>(), 1.0);
+      }
+    }
+    EXPECT_EQ(states, (std::set<std::string>{"riding", "waiting"}));
+  }
 }
 
 TEST(BoardDumpTest, SeedReproducesARun) {

@@ -12,6 +12,7 @@
 #include "board/level_manager.h"
 #include "board/elements/coffee_item.h"
 #include "board/elements/slot_conveyor.h"
+#include "platform/pool/object_pool.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/template.h"
@@ -243,6 +244,26 @@ TEST_F(DealingTest, DealByColourLeavesPlanAndRunAlone) {
   EXPECT_EQ(Colour(2).totalRequire, 3);
   EXPECT_EQ(board->coffeeQueue.size(), 8u) << "the caller takes the colour out of the reserve";
   EXPECT_EQ(random->FloatDraws() + random->IntDraws(), 0);
+}
+
+TEST_F(DealingTest, BrokenCupTemplateLeavesTheBooksAlone) {
+  board->templateCoffee = std::make_shared<plat::Template>("NoCup", [](plat::GameObject&) {});
+  for (int deal = 0; deal < 3; ++deal) {
+    random->PushFloat(1.5f);
+    random->PushInt(3);
+    EXPECT_FALSE(board->SpawnNewCoffee(true));
+    board->SpawnNewCoffee(1, board->SlotConveyor[1].Get());
+  }
+  EXPECT_EQ(board->SlotConveyor[0]->CoffeeItem(), nullptr);
+  EXPECT_EQ(board->SlotConveyor[1]->CoffeeItem(), nullptr);
+  EXPECT_EQ(board->planColor, (IntPair{}));
+  EXPECT_EQ(board->lastCombo, (IntPair{}));
+  for (int32_t id : {1, 2}) {
+    EXPECT_EQ(Colour(id).require, 4) << "colour " << id;
+    EXPECT_EQ(Colour(id).totalRequire, 4) << "colour " << id;
+  }
+  EXPECT_EQ(board->coffeeQueue.size(), 8u);
+  EXPECT_EQ(plat::ObjectPool::Get("Main").SpawnedCount(), 0u) << "the cup-less object goes back to the pool";
 }
 
 }  // namespace

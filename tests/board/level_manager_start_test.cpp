@@ -198,9 +198,19 @@ TEST(LevelStartTest, LaterLayoutRowForALevelWins) {
 }
 
 TEST(LevelStartTest, UnreadableLayoutChoiceKeepsTheOldLayouts) {
-  plat::LogCapture log;
-  ExpectLevelThreeBakedFrom("not json", false);
-  EXPECT_EQ(log.Count("levelconfig.json does not parse"), 1u);
+  for (const char* rows : {"not json", R"([{"level": 3, "newLayout": 1e400}])"}) {
+    plat::LogCapture log;
+    ExpectLevelThreeBakedFrom(rows, false);
+    EXPECT_EQ(log.Count("levelconfig.json does not parse"), 1u) << rows;
+  }
+}
+
+// The level plays in full, not an empty board that never ends.
+TEST(LevelStartTest, LayoutChoiceWithANumberNoDoubleHoldsStartsTheLevel) {
+  LevelSceneRun run({.level = 3, .levelConfig = std::string(R"([{"level": 3, "newLayout": 1e400}])")});
+  run.Frames(180);
+  EXPECT_FALSE(run.board().activeBox.empty());
+  EXPECT_GT(run.board().totalCoffee, 0);
 }
 
 TEST(LevelStartTest, LookSwapIsDrawnAgainUntilItDiffers) {

@@ -24,21 +24,28 @@ TEST(IntegerEncryptor, DecodeUndoesEncodeAcrossTheWholeRange) {
   }
 }
 
-TEST(IntegerEncryptor, MultiplierZeroOnlySubtractsTheOffset) {
-  EXPECT_EQ(IntegerEncryptor::Encode(0, 0), -IntegerEncryptor::OffsetValue);
-  EXPECT_EQ(IntegerEncryptor::Encode(12345, 0), 12345 - IntegerEncryptor::OffsetValue);
-  // Below the smallest int32 the subtraction wraps round to the top.
-  const int64_t wrapped = static_cast<int64_t>(kMin) - IntegerEncryptor::OffsetValue + (int64_t{1} << 32);
-  EXPECT_EQ(IntegerEncryptor::Encode(kMin, 0), static_cast<int32_t>(wrapped));
-}
-
-TEST(IntegerEncryptor, MatchesTheWrappingFormulaWhereSignedMathWouldOverflow) {
-  // k = m * K overflows int32 for large multipliers; the scrambled value is
-  // defined by 32-bit wrap-around, the form every tool must reproduce.
-  const int32_t m = 1000003;
-  const uint32_t k = static_cast<uint32_t>(m) * static_cast<uint32_t>(IntegerEncryptor::SecretKey);
-  const uint32_t expected = k ^ (static_cast<uint32_t>(kMax) + k - static_cast<uint32_t>(IntegerEncryptor::OffsetValue));
-  EXPECT_EQ(static_cast<uint32_t>(IntegerEncryptor::Encode(kMax, m)), expected);
+// Known pairs, worked out by hand in 32-bit wrap-around arithmetic; the
+// shipped difficulty file holds the first three (level 1's thresholds 0 and
+// 25 and its colour 1). Tools that scramble must reproduce every one.
+TEST(IntegerEncryptor, EncodesKnownPairs) {
+  struct Pair {
+    int32_t value;
+    int32_t multiplier;
+    int32_t encoded;
+  };
+  const Pair pairs[] = {
+      {0, 1, 181457100},
+      {25, 1, 181457125},
+      {1, 1, 181457101},
+      {100, 12, 166810424},
+      {kMax, 1000003, -1974415033},  // m * K overflows: wraps
+      {-1, kMin, -164581181},
+      {kMin, 0, 1982902468},         // below the smallest int32 the subtraction wraps to the top
+  };
+  for (const Pair& p : pairs) {
+    EXPECT_EQ(IntegerEncryptor::Encode(p.value, p.multiplier), p.encoded) << p.value << " with " << p.multiplier;
+    EXPECT_EQ(IntegerEncryptor::Decode(p.encoded, p.multiplier), p.value) << p.encoded << " with " << p.multiplier;
+  }
 }
 
 TEST(IntegerEncryptor, EncodesDistinctValuesToDistinctCodes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/log/log.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/temporary_data_folder.h"
@@ -16,7 +18,7 @@ TEST(LevelConfigList, ReadsRowsInFileOrder) {
 
 TEST(LevelConfigList, TextsWithoutRows) {
   struct Case {
-    const char* text;
+    std::string text;
     size_t logLines;
   };
   const Case cases[] = {
@@ -28,11 +30,14 @@ TEST(LevelConfigList, TextsWithoutRows) {
       {"[{\"level\": 3,", 1},
       {"not json", 1},
       {"[1, 2]", 1},           // rows that are no objects
+      {R"([{"level": 3, "newLayout": 1}, {"level": 1e400, "newLayout": 1}])", 1},  // no double holds it
+      {std::string(100000, '[') + std::string(100000, ']'), 1},                    // nested past the bound
+      {R"([{"level": 3, "newLayout": 1}], "levels": [{"level": 4}])", 1},          // more than one value
   };
   for (const auto& c : cases) {
     plat::LogCapture log;
-    EXPECT_TRUE(ParseLevelConfig(c.text).levels.empty()) << c.text;
-    EXPECT_EQ(log.Lines().size(), c.logLines) << c.text;
+    EXPECT_TRUE(ParseLevelConfig(c.text).levels.empty()) << c.text.substr(0, 80);
+    EXPECT_EQ(log.Lines().size(), c.logLines) << c.text.substr(0, 80);
   }
 }
 

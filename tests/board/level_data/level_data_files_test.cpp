@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/level_data/level_data_json.h"
 #include "board/level_data/level_data_loader.h"
+#include "platform/json/json_parse.h"
 #include "scratch_data_folder.h"
 
 namespace Qorv::Tazzle {
@@ -26,7 +28,23 @@ struct SpoiledFile {
 
 const SpoiledFile kSpoiledFiles[] = {
     {"text that does not parse", "game_config.json", "\"reviveCash\": 100,", "\"reviveCash\": 100,,",
-     "game_config.json: does not parse: "},
+     "game_config.json: reviveCash: does not parse: "},
+    {"number no double holds in the game configuration", "game_config.json", "\"reviveCash\": 100",
+     "\"reviveCash\": -1e400", "game_config.json: reviveCash: does not parse: number -1e400 is outside the double range"},
+    {"number no double holds in the level table", "levels.json", "\"pos\": [-2.5, 0, 0]", "\"pos\": [-2.5, 1e400, 0]",
+     "levels.json: level 1: levels[0].boxLayers[0].boxes[0].pos[1]: does not parse: number 1e400 is outside the double range"},
+    {"number no double holds in the difficulty", "level_difficulty.json", "\"maxColor\": 3", "\"maxColor\": 3e999",
+     "level_difficulty.json: level 1: items[0].pccData[1].maxColor: does not parse: number 3e999 is outside the double"},
+    {"number no double holds in the template list", "layouts/layouts.json", "\"old/level_01.json\"", "1E+400",
+     "layouts/layouts.json: oldVisualLevel[0]: does not parse: number 1E+400 is outside the double range"},
+    {"number no double holds in a template", "layouts/old/level_02.json", "\"typeBox\": 0", "\"typeBox\": 1e400",
+     "layouts/old/level_02.json: children[0].children[0].components[0].typeBox: does not parse: number 1e400"},
+    {"number no double holds in the layout sample", "samples/levelconfig.json", "\"level\": 7", "\"level\": 7e400",
+     "samples/levelconfig.json: [1].level: does not parse: number 7e400 is outside the double range"},
+    {"template listed twice", "layouts/layouts.json", "\"old/level_02.json\"", "\"old/level_01.json\"",
+     "layouts/layouts.json: oldVisualLevel[1]: \"old/level_01.json\" is listed a second time"},
+    {"template listed twice in two spellings", "layouts/layouts.json", "\"old/level_02.json\"", "\"old//level_01.json\"",
+     "layouts/layouts.json: oldVisualLevel[1]: \"old//level_01.json\" is listed a second time"},
     {"integer given as text", "levels.json", "\"typeBox\": 0", "\"typeBox\": \"0\"",
      "levels.json: level 1: levels[0].boxLayers[0].boxes[0].typeBox: must be an integer, not string"},
     {"integer given as fraction", "levels.json", "\"typeBox\": 0", "\"typeBox\": 0.5",
@@ -115,6 +133,36 @@ TEST(LevelDataFiles, ReadsDefaultsForOmittedFields) {
   EXPECT_FALSE(box.isHideBox);
   EXPECT_TRUE(box.StandsOnBoard());
   EXPECT_TRUE(data.levelTable->levels[0].ObstacleInfos.empty());
+}
+
+// A template whose nodes nest past the bound, and one whose text nests far
+// past the JSON bound (the sanitizer build once overflowed its stack at
+// 10,000 levels), are refused with one error naming where reading stopped.
+TEST(LevelDataFiles, DeepTemplatesAreRefused) {
+  struct Case {
+    size_t depth;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {kMaxLayoutDepth + 1, "nodes nest deeper than " + std::to_string(kMaxLayoutDepth) + " levels"},
+      {100000, "does not parse: nested deeper than " + std::to_string(plat::kMaxJsonDepth) + " levels"},
+  };
+  for (const Case& c : cases) {
+    std::string node = R"({"name": "Box", "components": [{"type": "BoxCoffeeBehavior", "typeBox": 0, "id": 0}]})";
+    std::string text;
+    text.reserve(c.depth * 40);
+    for (size_t level = 1; level < c.depth; ++level) text += R"({"name": "N", "children": [)";
+    text += node;
+    for (size_t level = 1; level < c.depth; ++level) text += "]}";
+    ScratchDataFolder folder;
+    folder.Write("layouts/old/level_02.json", text);
+    const auto errors = CheckLevelData(folder.Path());
+    size_t found = 0;
+    for (const auto& error : errors) {
+      found += error.file == "layouts/old/level_02.json" && error.ToString().find(c.expected) != std::string::npos;
+    }
+    EXPECT_EQ(found, 1u) << "depth " << c.depth << "\ngot:" << Describe(errors);
+  }
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ TEST_F(LevelDataLoad, RefusesBadDataWithALogAndPlaysTheBuiltInLevels) {
   EXPECT_TRUE(data.layouts.oldVisualLevel.empty());
 }
 
+TEST_F(LevelDataLoad, ANumberNoDoubleHoldsPlaysTheBuiltInLevels) {
+  ScratchDataFolder folder;
+  folder.Replace("levels.json", "\"typeBox\": 0", "\"typeBox\": 1e400");
+  plat::LogCapture log;
+  LoadLevelData(folder.Path());
+  EXPECT_TRUE(log.Contains("levels.json: level 1: levels[0].boxLayers[0].boxes[0].typeBox: does not parse: number "
+                           "1e400 is outside the double range"));
+  EXPECT_EQ(log.Count("refused (1 errors); playing the built-in levels"), 1u);
+  ASSERT_NE(LevelContainer::Instance(), nullptr);
+  EXPECT_EQ(LevelContainer::Instance()->levels.size(), 1u);
+}
+
 TEST_F(LevelDataLoad, AMissingFolderPlaysTheBuiltInLevels) {
   plat::LogCapture log;
   LoadLevelData(ShippedDataFolder() / "no_such_folder");

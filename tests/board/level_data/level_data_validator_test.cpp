@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "board/level_data/box_cover_check.h"
 #include "board/level_data/builtin_level_data.h"
 #include "board/level_data/integer_encryptor.h"
 
@@ -101,6 +102,33 @@ const BadCase kBadCases[] = {
      "levels.json", 1, "boxes[0].scale", "above 0"},
     {"level without boxes", [](auto& d) { d.levelTable->levels[0].boxLayers.clear(); d.levelTable->levels[0].ObstacleInfos.clear(); },
      "levels.json", 1, "levels[0].boxLayers", "the level has no box"},
+    {"boxes of one layer overlapping", [](auto& d) { FirstBox(d).pos = {-0.5f, 0, 0}; },
+     "levels.json", 1, "levels[0].boxLayers[0].boxes[1]", "overlaps levels[0].boxLayers[0].boxes[0] of its own layer"},
+    {"box under a higher one where its cover rays miss it",
+     [](auto& d) {
+       BoxInfo narrow = FirstBox(d);
+       narrow.pos = {-2.8f, kLayerHeight, 1.5f};  // over the gap between its corners and its centre
+       narrow.scale = {0.2f, 1, 1};
+       d.levelTable->levels[0].boxLayers.push_back({{narrow}});
+     },
+     "levels.json", 1, "levels[0].boxLayers[0].boxes[0]", "lies partly under levels[0].boxLayers[1].boxes[0] of a higher layer"},
+    {"more boxes than a level holds",
+     [](auto& d) {
+       auto& boxes = d.levelTable->levels[0].boxLayers[0].boxes;
+       boxes.resize(kMaxBoxesPerLevel + 1, boxes[0]);
+     },
+     "levels.json", 1, "levels[0].boxLayers", "1001 boxes; a level holds at most 1000"},
+    {"box off the board", [](auto& d) { FirstBox(d).pos = {2e9f, 0, 0}; },
+     "levels.json", 1, "levels[0].boxLayers[0].boxes[0]", "lies off the board"},
+    {"box too small to tap", [](auto& d) { FirstBox(d).scale = {1e-30f, 1, 1}; },
+     "levels.json", 1, "boxes[0].scale", "between 0.25 and 4"},
+    {"chain tunnel running off the board",
+     [](auto& d) {
+       auto chain = std::make_shared<ChainTunnelData>();
+       chain->endPoint = {50, 0, 0};
+       d.levelTable->levels[0].ObstacleInfos[1].data = chain;
+     },
+     "levels.json", 1, "ObstacleInfos[1].data.endPoint", "lies off the board"},
     {"empty table", [](auto& d) { d.levelTable->levels.clear(); },
      "levels.json", std::nullopt, "levels", "the table has no level"},
     {"band part with a trailing comma", [](auto& d) { Item(d).pccData[0].ccsValue += ","; },
@@ -178,6 +206,13 @@ const BadCase kBadCases[] = {
            {Node("Layer1", {}, {BoxNode("A", 0, 0)}), Node("Props", {}, {BoxNode("Lost", 0, 1)})}));
      },
      "layouts/old/level_01.json", 1, "Level01/Props/Lost.BoxCoffeeBehavior", "direct child of a \"Layer...\" node"},
+    {"template boxes of one layer overlapping",
+     [](auto& d) {
+       LayoutNode b = BoxNode("B", 1, 1);
+       b.position = {1.5f, 0, 0.5f};
+       d.layouts.oldVisualLevel.push_back(TemplateOfLevel1({Node("Layer1", {}, {BoxNode("A", 0, 0), b})}));
+     },
+     "layouts/old/level_01.json", 1, "Level01/Layer1/B", "overlaps Level01/Layer1/A of its own layer"},
     {"template box nested under a box",
      [](auto& d) {
        LayoutNode outer = BoxNode("A", 0, 0);

@@ -21,10 +21,6 @@ namespace {
 using plat::Vec3;
 using testing::ShippedDataFolder;
 
-// Footprints the box templates are built to (local x by z, before scale):
-// 2 x 2 for 4 places, 3 x 2 for 6, 5 x 2 for 10; boxes are 1 high, layers 1.2 apart.
-constexpr float kHalfLength[] = {1.0f, 1.5f, 2.5f};
-constexpr float kHalfDepth = 1.0f;
 // Tunnel template: a 2 x 3 body centred on its origin, open towards local +z;
 // the exit ray starts at the opening and reaches 1.5 units on.
 constexpr float kTunnelHalfWidth = 1.0f, kTunnelHalfLength = 1.5f, kExitReach = 1.5f;
@@ -39,8 +35,10 @@ struct Rect {
 
 bool QuarterTurned(float yaw) { return std::fmod(std::round(yaw), 180.0f) == 90.0f; }
 
-Rect Footprint(const BoxInfo& box) {
-  float hx = kHalfLength[box.typeBox] * box.scale.x, hz = kHalfDepth * box.scale.z;
+// The box's footprint on the board (the templates' bodies).
+Rect BoardRect(const BoxInfo& box) {
+  const BoxFootprint body = Footprint(box.typeBox);
+  float hx = body.width * 0.5f * box.scale.x, hz = body.depth * 0.5f * box.scale.z;
   if (QuarterTurned(box.rotation.y)) std::swap(hx, hz);
   return {box.pos.x - hx, box.pos.x + hx, box.pos.z - hz, box.pos.z + hz};
 }
@@ -64,7 +62,7 @@ Rect ObstacleFootprint(const ObstacleInfo& obstacle) {
 bool ExitBlockedBy(const ObstacleInfo& tunnel, const BoxInfo& box) {
   const Vec3 f = Forward(tunnel.rotation.y);
   const Vec3 mouth = tunnel.pos + f * kTunnelHalfLength;
-  const Rect r = Footprint(box);
+  const Rect r = BoardRect(box);
   for (int i = 0; i <= 100; ++i) {
     const Vec3 p = mouth + f * (kExitReach * tunnel.scale.x * static_cast<float>(i) / 100.0f);
     if (r.Contains(p.x, p.z)) return true;
@@ -146,7 +144,7 @@ TEST_F(ShippedLevels, UseEveryFeatureOfTheBoard) {
         turned270 = turned270 || box.rotation.y == 270.0f;
         if (l == 0 || !box.StandsOnBoard()) continue;
         for (const auto& below : BoardBoxes(level.boxLayers[l - 1])) {
-          covered = covered || Footprint(box).Overlaps(Footprint(below));
+          covered = covered || BoardRect(box).Overlaps(BoardRect(below));
         }
       }
     }
@@ -180,13 +178,13 @@ TEST_F(ShippedLevels, BoxesLieApartOnTheBoard) {
     for (size_t l = 0; l < level.boxLayers.size(); ++l) {
       const auto boxes = BoardBoxes(level.boxLayers[l]);
       for (size_t a = 0; a < boxes.size(); ++a) {
-        const Rect r = Footprint(boxes[a]);
+        const Rect r = BoardRect(boxes[a]);
         EXPECT_EQ(boxes[a].rotation.x, 0.0f);
         EXPECT_EQ(boxes[a].rotation.z, 0.0f);
-        EXPECT_NEAR(boxes[a].pos.y, 1.2f * static_cast<float>(l), 1e-4f) << "level " << i + 1;
+        EXPECT_NEAR(boxes[a].pos.y, kLayerHeight * static_cast<float>(l), 1e-4f) << "level " << i + 1;
         EXPECT_LE(Vec3::Distance(boxes[a].pos, {0, boxes[a].pos.y, 0}), 8.0f) << "level " << i + 1;
         for (size_t b = a + 1; b < boxes.size(); ++b) {
-          EXPECT_FALSE(r.Overlaps(Footprint(boxes[b]), 0.2f)) << "level " << i + 1 << " layer " << l + 1 << " boxes "
+          EXPECT_FALSE(r.Overlaps(BoardRect(boxes[b]), 0.2f)) << "level " << i + 1 << " layer " << l + 1 << " boxes "
                                                              << a + 1 << " and " << b + 1;
         }
         for (const auto& obstacle : level.ObstacleInfos) {

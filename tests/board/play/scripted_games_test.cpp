@@ -95,7 +95,7 @@ TEST(ScriptedGames, TheLevelFiveScriptLosesOnceASecondAfterEverythingCameToRest)
   std::vector<std::string> bar;
   for (const auto& slot : run.board().posSlot)
     if (const BoxCoffeeBehavior* box = slot ? slot->BoxCoffeeBehavior() : nullptr) bar.push_back(box->gameObject().name());
-  EXPECT_EQ(bar, (std::vector<std::string>{"Box_3", "Box_6", "Box_4", "Box_5", "Box_7"}))
+  EXPECT_EQ(bar, (std::vector<std::string>{"Box_3", "Box_6", "Box_8", "Box_10", "Box_4"}))
       << "the taps reach the boxes they name, in script order";
 
   EXPECT_EQ(outcome.fails, 1);
