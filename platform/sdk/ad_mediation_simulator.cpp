@@ -288,6 +288,13 @@ void AdMediationSimulator::CloseAd() {
   Deliver(ad.format, &AdCallbacks::hidden, ad.info.adUnitIdentifier, ad.info);
 }
 
+void AdMediationSimulator::SendStrayHidden(AdUnitFormat format) {
+  AdInfo info;
+  info.adUnitIdentifier = formats_[Index(format)].unitId;
+  info.format = std::string(AdUnitFormatText(format));
+  Deliver(format, &AdCallbacks::hidden, info.adUnitIdentifier, info);
+}
+
 void AdMediationSimulator::UpdateAd(double now) {
   if (!showing_) return;
   Showing& ad = *showing_;

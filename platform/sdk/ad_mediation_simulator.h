@@ -97,6 +97,9 @@ class AdMediationSimulator final : public IAdMediationSdk {
   // The frame hook: ends loads, moves the test ad's countdown and delivers
   // the callbacks due at `realtime`.
   void Pump(double realtime);
+  // A hidden callback for the format's last ad with no ad on screen, as some
+  // networks send after a failed display.
+  void SendStrayHidden(AdUnitFormat format);
   // Waits for the worker to deliver everything handed to it.
   void Flush();
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "framework/core/manager_update_dispatcher.h"
+#include "platform/sdk/attribution_sdk.h"
 #include "platform/sdk/sdk.h"
 #include "platform/world/world.h"
 #include "services/ads/ads_manager.h"
@@ -42,6 +43,8 @@ inline Qorv::Loftra::AdsManager& AddAdsObjects(World& world) {
   world.CreateGameObject("Manager")->AddComponent<Qorv::Services::Manager>();
   world.CreateGameObject("RemoteConfigControl")->AddComponent<Qorv::Services::RemoteConfigControl>();
   world.CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
+  auto* attribution = world.CreateGameObject("AttributionSdk")->AddComponent<sdk::AttributionSdkComponent>();
+  attribution->appToken = sdk::Sdk::Get().settings().attribution.appToken;
   auto& ads = *world.CreateGameObject("AdsManager")->AddComponent<Qorv::Loftra::AdsManager>();
   for (int frame = 0; frame < 5; ++frame) world.Step();
   return ads;
