@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/automation_app.h"
 #include "app/board_app.h"
 #include "app/bootstrap_scene.h"
+#include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
@@ -23,6 +25,8 @@
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/world/world.h"
+#include "sibling_game/scene/sample_scene.h"
+#include "tools/bot/automation_run.h"
 #include "tools/prototypes/prototype_scenes.h"
 
 int main(int argc, char** argv) {
@@ -44,10 +48,11 @@ int main(int argc, char** argv) {
   bool dump_board = false;
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
-  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\")");
+  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\", \"SampleScene\")");
   app.add_option("--level", level,
                  "Play this level (1-based): it becomes the player's current level and is saved, "
-                 "as the debug level field does (default: the saved level)")
+                 "as the debug level field does (default: the saved level); with \"SampleScene\" it is "
+                 "the tray puzzle's level for the run")
       ->check(CLI::PositiveNumber);
   app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
   bool dump_save = false;
@@ -65,9 +70,26 @@ int main(int argc, char** argv) {
   app.add_option("--sim", sim_overrides, "Override one simulator setting, KEY=VALUE (repeatable)")
       ->take_all()
       ->allow_extra_args(false);
+  std::string automation;
+  int32_t passes = 1;
+  int32_t max_revives = 100;
+  app.add_option("--automation", automation, "Let the auto-play bot play levels FIRST-LAST, print its results and exit")
+      ->check([](const std::string& text) {
+        return Qorv::Tazzle::ParseAutomationRange(text) ? std::string() : "must be FIRST-LAST, such as 1-12";
+      });
+  app.add_option("--passes", passes, "Passes of the bot over its levels")->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--max-revives", max_revives, "Stop the bot when a level takes more revives than this")
+      ->check(CLI::NonNegativeNumber)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  if (*check_data) return tazzle::CheckLevelDataFolder(check_data_dir.empty() ? level_data_dir : check_data_dir);
+  if (*check_data) {
+    const std::string dir = check_data_dir.empty() ? level_data_dir : check_data_dir;
+    const int board = tazzle::CheckLevelDataFolder(dir);
+    const int tray = tazzle::CheckTrayDataFolder(dir);
+    return board != 0 ? board : tray;
+  }
+  const bool trayScene = scene == Qorv::Loftra::kSampleScene;
 
   if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
@@ -95,16 +117,22 @@ int main(int argc, char** argv) {
   if (dump_board) board_events.emplace();
   tazzle::RegisterBootstrapScene(world);
   tazzle::SetUpBoard(world, level_data_dir);
+  tazzle::SetUpTrayPuzzle(world, level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   // After the game manager has loaded the record, so the level is saved as well as played.
-  if (level > 0) tazzle::SetCurrentLevel(level);
+  if (level > 0) trayScene ? tazzle::SetTrayLevel(level) : tazzle::SetCurrentLevel(level);
   if (!scene.empty()) {
     if (!world.scenes().IsRegistered(scene)) {
       plat::Log::Error("tazzle: no scene named " + scene);
       return 2;
     }
-    world.scenes().LoadScene(scene, plat::LoadSceneMode::Additive);
+    // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
+    world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
+  }
+  if (!automation.empty()) {
+    return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
+                                 windowed);
   }
   plat::desktop::DesktopApp desktop(world);
   plat::desktop::DesktopOptions options;
@@ -125,10 +153,13 @@ int main(int argc, char** argv) {
     world.RunFrames(frames);
   }
   if (board_events || dump_save) {
-    nlohmann::json document = board_events ? tazzle::BoardDump(*board_events) : nlohmann::json::object();
+    nlohmann::json document = !board_events ? nlohmann::json::object()
+                              : trayScene   ? tazzle::TrayBoardDump(*board_events)
+                                            : tazzle::BoardDump(*board_events);
     if (dump_save) document["save"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameSaveReport().Read()));
     std::cout << document.dump(2) << std::endl;
   }
+  world.Quit();  // the run ends as an app quits: components hear it before teardown
   plat::Log::Info("tazzle: ran " + std::to_string(world.time().frame_count) + " frames");
   return 0;
 }

@@ -72,9 +72,12 @@ bool DesktopApp::RunFrame() {
   Screen::SetSize(window_.width(), window_.height());
   world_.Step(delta);
   if (world_.QuitRequested()) return false;
-  Draw();
   ++frames_;
   const bool last = options_.maxFrames >= 0 && frames_ >= options_.maxFrames;
+  // On-demand rendering: only every Nth frame is drawn (and the last one).
+  const int interval = world_.time().render_frame_interval;
+  if (interval > 1 && frames_ % interval != 0 && !last && !capture_every_frame_) return true;
+  Draw();
   if (capture_every_frame_ || (last && !options_.screenshotPath.empty()))
     last_frame_ = ReadFramebuffer(window_.width(), window_.height());
   window_.Swap();

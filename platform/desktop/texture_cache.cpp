@@ -34,11 +34,29 @@ TextureImage ChainTexture() {
   return image;
 }
 
+// The tray table's skins: five tiles side by side, each a colour with a
+// lighter grain stripe; a material's offset of k / 5 selects tile k.
+TextureImage TraySkinsTexture() {
+  constexpr int kTile = 16;
+  constexpr uint8_t kColors[5][3] = {{176, 120, 72}, {84, 150, 104}, {128, 104, 176}, {206, 112, 78}, {92, 112, 138}};
+  TextureImage image{kTile * 5, kTile, {}};
+  image.rgba.reserve(static_cast<size_t>(image.width * image.height * 4));
+  for (int v = 0; v < image.height; ++v)
+    for (int u = 0; u < image.width; ++u) {
+      const uint8_t* c = kColors[u / kTile];
+      const int lift = (v % 8) < 2 ? 24 : 0;
+      auto channel = [lift](uint8_t x) { return static_cast<uint8_t>(x + lift > 255 ? 255 : x + lift); };
+      image.rgba.insert(image.rgba.end(), {channel(c[0]), channel(c[1]), channel(c[2]), 255});
+    }
+  return image;
+}
+
 }  // namespace
 
 std::optional<TextureImage> MakeTexture(std::string_view name) {
   if (name == "Belt") return BeltTexture();
   if (name == "Chain") return ChainTexture();
+  if (name == "TraySkins") return TraySkinsTexture();
   return std::nullopt;
 }
 

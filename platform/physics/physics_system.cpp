@@ -157,7 +157,7 @@ int PhysicsSystem::RaycastNonAlloc(const Ray& given, std::span<RaycastHit> resul
 
 // ---- fixed step ------------------------------------------------------------
 
-void PhysicsSystem::FixedStep(float dt) {
+void PhysicsSystem::Advance(float dt) {
   MoveBodies(dt);
   SyncTransforms();
   UpdateTriggers();

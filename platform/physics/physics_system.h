@@ -29,8 +29,17 @@ class PhysicsSystem final : public FrameSystem {
   // The current World's system, made on first use.
   static PhysicsSystem& Get();
 
+  // Automatic: bodies and triggers advance in the fixed step; Script: only
+  // when game code calls Simulate.
+  enum class SimulationMode { FixedUpdate, Script };
+  SimulationMode simulationMode() const { return simulation_mode_; }
+  void SetSimulationMode(SimulationMode mode) { simulation_mode_ = mode; }
+  void Simulate(float dt) { Advance(dt); }
+
   void BeginFrame() override { MarkStale(); }
-  void FixedStep(float dt) override;
+  void FixedStep(float dt) override {
+    if (simulation_mode_ == SimulationMode::FixedUpdate) Advance(dt);
+  }
 
   // Nearest hit within max_distance, ties broken by the order colliders were enabled.
   std::optional<RaycastHit> Raycast(const Ray& ray, float max_distance, LayerMask mask, QueryTriggers triggers);
@@ -66,6 +75,7 @@ class PhysicsSystem final : public FrameSystem {
   };
   enum class TriggerPhase { Enter, Stay, Exit };
 
+  void Advance(float dt);
   void SyncIfStale() {
     if (stale_) SyncTransforms();
   }
@@ -85,6 +95,7 @@ class PhysicsSystem final : public FrameSystem {
   std::vector<Ref<Rigidbody>> bodies_;
   uint64_t next_registration_ = 1;
   bool stale_ = true;
+  SimulationMode simulation_mode_ = SimulationMode::FixedUpdate;
   std::vector<Proxy> proxies_;
   std::vector<Bounds> proxy_bounds_;
   BoundingVolumeTree tree_;

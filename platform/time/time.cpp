@@ -18,6 +18,8 @@ float Time::realtimeSinceStartup() { return static_cast<float>(Now().realtime); 
 int64_t Time::frameCount() { return Now().frame_count; }
 int Time::targetFrameRate() { return Now().target_frame_rate; }
 void Time::SetTargetFrameRate(int fps) { Now().target_frame_rate = fps; }
+int Time::renderFrameInterval() { return Now().render_frame_interval; }
+void Time::SetRenderFrameInterval(int interval) { Now().render_frame_interval = std::max(interval, 1); }
 float Time::fixedDeltaTime() { return Now().fixed_delta_time; }
 
 }  // namespace plat

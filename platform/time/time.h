@@ -13,6 +13,7 @@ struct TimeState {
   double realtime = 0;       // seconds since start on the real clock
   int64_t frame_count = 0;
   int target_frame_rate = -1;
+  int render_frame_interval = 1;  // the window draws every Nth frame
   float fixed_delta_time = 1.0f / 50.0f;
 };
 
@@ -29,6 +30,9 @@ class Time {
   static int64_t frameCount();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
+  // Frames per drawn frame (1: every frame); values below 1 are taken as 1.
+  static int renderFrameInterval();
+  static void SetRenderFrameInterval(int interval);
   static float fixedDeltaTime();
 };
 

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/vector.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/world/world.h"
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -149,6 +154,49 @@ TEST(DynamicArray, CopiesAreIndependentAndMovesLeaveTheSourceEmpty) {
   EXPECT_EQ(source.Count(), 0);  // NOLINT(bugprone-use-after-move)
   source.Add(1);
   EXPECT_EQ(source.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The element types the tray board keeps: handles to scene objects and
+// components, grid coordinates and int32.
+TEST(DynamicArray, HandlesAndCoordinatesCompareAsValuesEvenWhenDead) {
+  plat::World world;
+  plat::GameObject* a = world.CreateGameObject("A");
+  plat::GameObject* b = world.CreateGameObject("B");
+  DynamicArray<plat::Ref<plat::GameObject>> objects(3);
+  objects.Add({});  // an empty handle
+  objects.Add(a);
+  objects.Add(b);
+  const plat::Ref<plat::GameObject> deadB = b;
+  world.DestroyImmediate(b);
+  EXPECT_EQ(objects.IndexOf(deadB), 2) << "a dead handle still equals itself";
+  EXPECT_EQ(objects.IndexOf(plat::Ref<plat::GameObject>(a)), 1);
+  EXPECT_EQ(objects.IndexOf({}), 0);
+  objects.Remove({});
+  EXPECT_EQ(objects.Count(), 2);
+  EXPECT_EQ(objects[0], deadB) << "the last one moved into the hole";
+  objects.RemoveAll([](const plat::Ref<plat::GameObject>& ref) { return !ref; });
+  EXPECT_EQ(objects.Count(), 1);
+
+  DynamicArray<plat::Ref<plat::Transform>> transforms(2);
+  transforms.Add(&a->transform());
+  EXPECT_TRUE(transforms.Contains(&a->transform()));
+
+  DynamicArray<plat::Vec2Int> cells(4);
+  cells.AddRange(std::span<const plat::Vec2Int>(std::vector<plat::Vec2Int>{{1, 2}, {2, 1}, {1, 2}}));
+  EXPECT_EQ(cells.IndexOf({2, 1}), 1);
+  cells.RemoveAt(0);
+  EXPECT_EQ(cells[0], (plat::Vec2Int{1, 2}));
+  cells.Clear();
+  cells.Add({5, 5});
+  EXPECT_EQ(cells[0], (plat::Vec2Int{5, 5}));
+
+  DynamicArray<int32_t> types(6);
+  for (int32_t t : {3, 1, 3}) if (!types.Contains(t)) types.Add(t);
+  EXPECT_EQ(Contents(types), (std::vector<int32_t>{3, 1}));
 }
 
 }  // namespace

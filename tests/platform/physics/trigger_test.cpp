@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/trigger_handler.h"
@@ -138,6 +139,22 @@ TEST(Rigidbody, VelocityMovesOnlyNonKinematicBodiesAndMoveWins) {
   world.Step(0.5);
   EXPECT_FLOAT_EQ(body->position().x, 0);
   EXPECT_EQ(body->velocity(), (Vec3{6, 0, 0}));
+}
+
+TEST(PhysicsSimulationMode, ScriptModeAdvancesOnlyWhenGameCodeSimulates) {
+  World world;
+  GameObject* g = world.CreateGameObject("body");
+  auto* body = g->AddComponent<Rigidbody>();
+  body->SetVelocity({2, 0, 0});
+  PhysicsSystem& physics = PhysicsSystem::Get();
+  physics.SetSimulationMode(PhysicsSystem::SimulationMode::Script);
+  world.Step(0.5);
+  EXPECT_FLOAT_EQ(body->position().x, 0) << "the fixed step leaves it";
+  physics.Simulate(0.25f);
+  EXPECT_FLOAT_EQ(body->position().x, 0.5f);
+  physics.SetSimulationMode(PhysicsSystem::SimulationMode::FixedUpdate);
+  world.Step(0.5);
+  EXPECT_FLOAT_EQ(body->position().x, 1.5f);
 }
 
 }  // namespace

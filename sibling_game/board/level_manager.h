@@ -1,0 +1,154 @@
+#pragma once
+// The tray puzzle's board controller: one component of the scene
+// "SampleScene", reached as LevelManager::Instance(). Before its first frame
+// it builds the level (skin, table pieces, cells, tile items) and deals three
+// trays; it deals again whenever every tray is empty, pays coins and keeps
+// the rendering rate. Definitions by concern: level_manager.cpp (life cycle,
+// frame step, cells), level_manager_start.cpp (the level start),
+// level_manager_dealing.cpp (packs), level_manager_coins.cpp (coins).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/collections/dynamic_array.h"
+#include "framework/core/singleton.h"
+#include "platform/assets/variable.h"
+#include "platform/events/signal.h"
+#include "platform/math/vector.h"
+#include "platform/scene/object.h"
+#include "platform/scene/template.h"
+#include "meta/player_record/player_data_variable.h"
+#include "sibling_game/level_data/level_records.h"
+
+namespace plat {
+class Camera;
+class ObjectPool;
+class GameObject;
+class Renderer;
+}  // namespace plat
+
+namespace Qorv::Loftra {
+
+class GridComponent;
+class ItemObject;
+class PackObject;
+class TileObject;
+class TrayBehavior;
+
+// Rate tables: entry i weighs packs of i + 1 items; [1, 1, 1] means none applies.
+using RateTable = std::array<float, 3>;
+
+class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
+ public:
+  struct ItemPackCalculator {
+    int32_t index = 0;  // an item type
+    DynamicArray<plat::Ref<ItemObject>> items{64};
+  };
+
+  static constexpr int32_t kTrayCount = 3;
+  static constexpr int32_t kCleanPoolCapacity = 100;
+  static constexpr float kCoinDepth = 89;
+
+  // ---- Scene values.
+  plat::Ref<plat::GameObject> parentGrid;  // lays the cells out (a GridLayout)
+  std::shared_ptr<plat::IntVariable> currentLevel;
+  plat::TemplateRef gridTemplate;
+  std::vector<plat::Ref<plat::GameObject>> barSlots;  // the first one's parent: where trays slide in from
+  plat::TemplateRef packTemplate;
+  plat::TemplateRef tunnelTemplate;  // not used
+  plat::TemplateRef tablePart;
+  plat::Ref<plat::GameObject> tablePartParent;  // lays the table pieces out (a GridLayout)
+  plat::TemplateRef strikeTextTemplate, comboTextTemplate;
+  std::array<plat::Ref<TrayBehavior>, kTrayCount> tray;
+  std::shared_ptr<PlayerDataVariable> playerDataVariable;  // the shared player record
+  plat::Ref<plat::GameObject> plane;  // the drop plane, shown while a tray is dragged
+  plat::Ref<plat::Renderer> planeRender;
+  plat::TemplateRef trailScore, boxClose, coinTemplate, coinFloating;
+  std::shared_ptr<plat::IntVariable> CurrentStageIndex;
+
+  // ---- Run-time state.
+  int32_t Col = 0;
+  int32_t Row = 0;
+  const LevelData* CurrentLevelData = nullptr;  // owned by the level table
+  const Stage* CurrentStage = nullptr;
+  std::vector<plat::Ref<GridComponent>> grids;      // row-major, holes included
+  std::vector<plat::Ref<TileObject>> tableParts;    // row-major
+  std::vector<ItemPackCalculator> items;            // one per item type
+  DynamicArray<int32_t> observeType{8};
+  DynamicArray<plat::Ref<GridComponent>> totalGridAroundArray{8};
+  DynamicArray<plat::Ref<GridComponent>> gridAroundArray{5};
+  DynamicArray<plat::Vec2Int> posAround{4};
+  DynamicArray<plat::Ref<GridComponent>> gridCombo{10};
+  DynamicArray<int32_t> poolTypePack{6};
+  RateTable rateQuantity{1, 1, 1};
+  int32_t CountSpawned = 0;
+  int32_t CountStrike = 0;
+  int32_t CountCombo = 0;
+  bool markedUpdateRequired = false;
+  plat::Ref<plat::Camera> Camera;
+  DynamicArray<plat::Ref<plat::GameObject>> cleanPool{kCleanPoolCapacity};
+  float countDownTime = 0;
+  bool quitting = false;
+  int32_t collectCoint = 0;
+
+  // ---- Statics.
+  static inline float FactorCash = 1;  // one board coin: 2 on a hard level
+  // Input blockers: adding and removing do nothing, so the count stays 0.
+  static inline std::vector<const void*> BlockInput;
+  static void AddBlock(const void*) {}
+  static void RemoveBlock(const void*) {}
+  static int32_t GetBlockCount() { return static_cast<int32_t>(BlockInput.size()); }
+
+  bool IsEndGame() const { return isEndGame_; }
+  void SetIsEndGame(bool value) { isEndGame_ = value; }
+
+  // ---- Operations.
+  static int32_t SkinIndex(int32_t level);
+  static RateTable RateTableFor(int32_t level, int32_t stageIndex);
+  // The level being played and the table entry (1-based) it plays.
+  int32_t LevelNumber() const;
+  int32_t LevelEntry() const;
+
+  void LoadLevel();
+  void ChangeStage();
+  void SpawnNewPack();
+  void CheckNextSpawn();
+  int32_t GetQuantity();
+  PackObject* SpawnPackWithID(const std::vector<int32_t>& itemTypes);
+  PackObject* SpawnPack();
+  void SpawnCoin(plat::Vec3 position);
+  void CleanUp();
+  GridComponent* GetGrid(plat::Vec2Int position) const;
+  void StopCheck() {}
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationQuit() override { quitting = true; }
+  void Update() override;
+
+ private:
+  void BuildCells(const LevelData& level);
+  // The n distinct stage types of one pack (n capped to what the stage can give).
+  void PickPackTypes(const Stage& stage, int32_t n);
+  PackObject* NewPack(plat::Transform* parent);
+  void FillPack(PackObject& pack, int32_t count);
+  void DealTray(int32_t t, int32_t itemCount);
+  void SlideIn(TrayBehavior& tray, int32_t t);
+
+  plat::ObjectPool& PackPool() const;
+  void PayCoin(const plat::Ref<plat::GameObject>& coin);
+
+  std::vector<plat::TemplateRef> itemTemplates_;  // per item type, found once per level start
+  bool isEndGame_ = false;
+  plat::Subscription stageChanged_;
+  plat::Subscription startDrag_;
+  plat::Subscription stopDrag_;
+};
+
+}  // namespace Qorv::Loftra

@@ -1,0 +1,72 @@
+#include "sibling_game/pieces/pack_object.h"
+
+#include "platform/fx/feedback_player.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/tweens.h"
+#include "sibling_game/pieces/item_object.h"
+
+namespace Qorv::Loftra {
+
+SlotInPack* SlotHandle::Get() const {
+  class PackObject* owner = pack.Get();
+  if (!owner || slot < 0 || static_cast<size_t>(slot) >= owner->slots.size()) return nullptr;
+  return &owner->slots[static_cast<size_t>(slot)];
+}
+
+void PackObject::Awake() {
+  for (SlotInPack& slot : slots) slot.PackObject = this;
+}
+
+void PackObject::AddItem(ItemObject& item) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    SlotInPack& slot = slots[i];
+    if (slot.Item) continue;
+    plat::GameObject* anchor = slot.slotObject.Get();
+    if (!anchor) continue;
+    slot.Item = &item;
+    item.Parent = {this, static_cast<int32_t>(i)};
+    item.transform().SetParent(&anchor->transform(), false);
+    item.transform().SetLocalPosition(plat::Vec3::Zero());
+    item.transform().SetLocalRotation(plat::Quat::Identity());
+    return;
+  }
+}
+
+bool PackObject::IsEmpty() const {
+  for (const SlotInPack& slot : slots)
+    if (slot.Item) return false;
+  return true;
+}
+
+std::vector<int32_t> PackObject::SlotTypes() const {
+  std::vector<int32_t> types;
+  types.reserve(slots.size());
+  for (const SlotInPack& slot : slots) {
+    const ItemObject* item = slot.Item.Get();
+    types.push_back(item ? item->Index : -1);
+  }
+  return types;
+}
+
+int32_t PackObject::ItemCount() const {
+  int32_t count = 0;
+  for (const SlotInPack& slot : slots) count += slot.Item ? 1 : 0;
+  return count;
+}
+
+void PackObject::OnSpawned() {
+  pool = plat::ObjectPool::FindByTemplate(gameObject().sourceTemplate());
+  transform().SetLocalScale(plat::Vec3::One());
+}
+
+void PackObject::OnDespawned() {
+  CurrentParent = {};
+  SelectGrid = {};
+  IsDragging = IsCollecting = PackCombo = IsDestroyed = false;
+  tweenObject.clear();
+  plat::Tweens::Kill(transform());
+  if (plat::FeedbackPlayer* player = dropPlayer.Get()) player->StopFeedbacks();
+}
+
+}  // namespace Qorv::Loftra

@@ -1,0 +1,77 @@
+// The tray board in the window: a level with holes and tile items shows the
+// table through its holes, its cells in the level's skin colour, and levels
+// 1 and 6 in different skins.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop/support/desktop_fixture.h"
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "sibling_game/board/level_manager.h"
+#include "sibling_game/level_data/game_config.h"
+#include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/pieces/grid_component.h"
+#include "sibling_game/scene/sample_scene.h"
+
+namespace plat::desktop::testing {
+namespace {
+
+using Qorv::Loftra::GameConfig;
+using Qorv::Loftra::LevelManager;
+
+class TraySceneTest : public DesktopFixture {
+ protected:
+  void Start(int32_t level) {
+    Qorv::Loftra::LoadTrayData(std::string(TAZZLE_SOURCE_DIR) + "/data");
+    Qorv::Loftra::RegisterSampleScene(*world);
+    AssetDatabase::GetOrCreate<IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
+    world->scenes().LoadScene(Qorv::Loftra::kSampleScene);
+    ASSERT_TRUE(RunFrames(60));
+  }
+  void TearDown() override {
+    DesktopFixture::TearDown();
+    AssetDatabase::Unload(Qorv::Loftra::kTrayCurrentLevelAsset);
+  }
+
+  // The colour at a cell's centre, a little in from its top face.
+  Color CellPixel(int32_t col, int32_t row) const {
+    const auto* cell = LevelManager::InstanceRaw()->GetGrid({col, row});
+    return PixelAt(Project(cell->transform().position() + Vec3{0, 0.15f, 0}));
+  }
+  static Color SkinColor(int32_t level) {
+    return GameConfig::Instance()->gridMaterial[static_cast<size_t>(LevelManager::SkinIndex(level))]->color();
+  }
+};
+
+TEST_F(TraySceneTest, HolesShowNoCellAndCellsShowTheSkin) {
+  Start(3);  // holes at (2, 2) and (1, 3), grass at (1, 1), (2, 4) and (0, 5)
+  if (HasFatalFailure()) return;
+  const Color skin = SkinColor(3);
+  for (const auto& [col, row] : {std::pair{0, 0}, {3, 0}, {1, 5}, {3, 4}})
+    EXPECT_LE(ColorDistance(CellPixel(col, row), skin), 40) << "cell " << col << ", " << row;
+  for (const auto& [col, row] : {std::pair{2, 2}, {1, 3}})
+    EXPECT_GT(ColorDistance(CellPixel(col, row), skin), 60) << "hole " << col << ", " << row;
+  const Color grass = CellPixel(1, 1);
+  EXPECT_GT(grass.g, grass.r + 0.15f) << "the grass shows on its cell";
+}
+
+TEST_F(TraySceneTest, LevelsOneAndSixUseDifferentSkins) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const Color first = CellPixel(0, 0);
+  EXPECT_LE(ColorDistance(first, SkinColor(1)), 40);
+  TearDown();
+  SetUp();
+  Start(6);
+  if (HasFatalFailure()) return;
+  const Color sixth = CellPixel(1, 1);
+  EXPECT_LE(ColorDistance(sixth, SkinColor(6)), 40);
+  EXPECT_GT(ColorDistance(first, sixth), 20);
+}
+
+}  // namespace
+}  // namespace plat::desktop::testing

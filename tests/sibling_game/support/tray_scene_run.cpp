@@ -1,0 +1,49 @@
+#include "sibling_game/support/tray_scene_run.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
+#include "sibling_game/board/level_manager.h"
+#include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/tray_board_dump.h"
+
+namespace Qorv::Loftra::testing {
+
+TraySceneRun::TraySceneRun(Options options) {
+  world_ = std::make_unique<plat::World>(plat::WorldConfig{.fixed_delta = 1.0f / 60.0f, .seed = options.seed});
+  if (options.random) {
+    previousRandom_ = plat::Random::SetSource(options.random);
+    replacedRandom_ = true;
+  }
+  TrayDataSet data = LoadTrayData(options.data);
+  if (options.edit) {
+    options.edit(data);
+    RegisterTrayData(data);
+  }
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset)->SetRawValue(options.level);
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset)->SetRawValue(options.stageIndexBefore);
+  LevelManager::FactorCash = 1;
+  record_ = plat::AssetDatabase::Create<PlayerDataVariable>(kPlayerDataAsset);
+  RegisterSampleScene(*world_);
+  world_->scenes().LoadScene(kSampleScene);
+}
+
+TraySceneRun::~TraySceneRun() {
+  world_.reset();
+  if (replacedRandom_) plat::Random::SetSource(previousRandom_);
+  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset})
+    plat::AssetDatabase::Unload(asset);
+  for (std::string_view asset : {kTrayGameConfigAsset, kTrayLevelTableAsset}) plat::AssetDatabase::Unload(asset);
+}
+
+LevelManager& TraySceneRun::board() {
+  LevelManager* board = LevelManager::InstanceRaw();
+  if (!board) ADD_FAILURE() << "the tray scene has no LevelManager";
+  return *board;
+}
+
+nlohmann::json TraySceneRun::Dump() const { return DumpTrayBoard(LevelManager::InstanceRaw(), events_.events()); }
+
+}  // namespace Qorv::Loftra::testing

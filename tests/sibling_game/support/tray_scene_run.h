@@ -1,0 +1,57 @@
+#pragma once
+// A tray level played headless: a fresh World with "SampleScene" built from a
+// data folder (the shipped one by default), a fresh player record, the
+// tray puzzle's variables reset, and every bus event recorded from the start.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "board/board_dump.h"
+#include "platform/random/random.h"
+#include "platform/world/world.h"
+#include "meta/player_record/player_data_variable.h"
+#include "sibling_game/level_data/tray_data_set.h"
+
+namespace Qorv::Loftra {
+class LevelManager;
+}
+
+namespace Qorv::Loftra::testing {
+
+inline std::filesystem::path ShippedData() { return std::filesystem::path(TAZZLE_SOURCE_DIR) / "data"; }
+
+class TraySceneRun {
+ public:
+  struct Options {
+    int32_t level = 1;
+    uint32_t seed = 1;
+    int32_t stageIndexBefore = 0;  // what the stage index holds when the scene starts
+    std::filesystem::path data = ShippedData();
+    // Changes the loaded data before the scene is built.
+    std::function<void(TrayDataSet&)> edit = {};
+    // Replaces the engine's random source for the run.
+    std::shared_ptr<plat::RandomSource> random = {};
+  };
+
+  explicit TraySceneRun(Options options);
+  TraySceneRun() : TraySceneRun(Options{}) {}
+  ~TraySceneRun();
+
+  plat::World& world() { return *world_; }
+  LevelManager& board();
+  PlayerDataVariable& record() { return *record_; }
+  void Frames(int64_t count) { world_->RunFrames(count); }
+  nlohmann::json Dump() const;
+
+ private:
+  Qorv::Tazzle::BoardEventRecorder events_;
+  std::shared_ptr<PlayerDataVariable> record_;
+  std::shared_ptr<plat::RandomSource> previousRandom_;
+  bool replacedRandom_ = false;
+  std::unique_ptr<plat::World> world_;
+};
+
+}  // namespace Qorv::Loftra::testing
