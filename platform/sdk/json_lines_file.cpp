@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
 
@@ -87,8 +88,8 @@ std::vector<Json> ReadJsonLines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
-    Json parsed = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_discarded() && parsed.is_object()) lines.push_back(std::move(parsed));
+    std::optional<Json> parsed = ParseJsonText<Json>(line);
+    if (parsed && parsed->is_object()) lines.push_back(std::move(*parsed));
   }
   return lines;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/json/json.h"
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/sdk/sdk.h"
 #include "services/remote/manager.h"
@@ -30,14 +31,14 @@ void AdEvent(std::string_view action, std::string_view result, Internet internet
 // object or has no such key or the value is not text.
 std::string Member(std::string_view text, std::string_view key, std::string_view part) {
   if (text.empty()) return {};
-  const plat::Json json = plat::Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
+  const std::optional<plat::Json> json = plat::ParseJsonText<plat::Json>(text);
+  if (!json) {
     plat::Log::Warning("Attribution: the receipt's " + std::string(part) + " is not JSON; no purchase token");
     return {};
   }
-  if (!json.is_object()) return {};
-  const auto it = json.find(key);
-  if (it == json.end()) return {};
+  if (!json->is_object()) return {};
+  const auto it = json->find(key);
+  if (it == json->end()) return {};
   return it->is_string() ? it->get<std::string>() : std::string();
 }
 
