@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
   plat::sdk::SdkSettings sdk_settings = plat::sdk::LoadSdkSettings(settings_file, TAZZLE_SOURCE_DIR);
   for (const std::string& sim : sim_overrides)
     if (!plat::sdk::ApplySimulatorOverride(sdk_settings, sim)) return 2;
-  plat::sdk::Sdk::Install(world, std::move(sdk_settings));
   const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
+  sdk_settings.windowed = windowed;
+  plat::sdk::Sdk::Install(world, std::move(sdk_settings));
   const bool drawn = windowed || !screenshot.empty();
   std::vector<plat::ScriptedEvent> window_script;
   if (!input_file.empty()) {

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/manager_update_dispatcher.h"
 #include "framework/core/save_report.h"
 #include "platform/sdk/attribution_sdk.h"
 #include "platform/sdk/sdk.h"
 #include "platform/world/world.h"
+#include "services/ads/ads_consent_controller.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/tracker_controller.h"
 #include "services/remote/manager.h"
 #include "services/remote/remote_config_control.h"
@@ -26,6 +29,12 @@ void AddServiceObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     component->appToken = settings.attribution.appToken;
     component->environment = settings.attribution.environment;
   });
+  objects.Add("ManagerUpdateDispatcher", [](plat::GameObject& object) {
+    plat::DontDestroyOnLoad(&object);
+    object.AddComponent<Scripts::ManagerUpdateDispatcher>();
+  });
+  objects.Add("AdsManager", [](plat::GameObject& object) { object.AddComponent<Loftra::AdsManager>(); });
+  objects.Add("AdsConsentController", [](plat::GameObject& object) { object.AddComponent<AdsConsentController>(); });
 }
 
 void AddServiceSaveKeys(VeltoEngine::Core::SaveReport& report) {
@@ -37,6 +46,8 @@ void AddServiceSaveKeys(VeltoEngine::Core::SaveReport& report) {
     else report.AddStringPreference(name);
   }
   report.AddIntPreference(std::string(Manager::kTimePlayKey));
+  report.AddFloatPreference(std::string(Loftra::AdsManager::kTotalRevenueKey));
+  report.AddIntPreference(std::string(AdsConsentController::kSessionGameKey));
 }
 
 }  // namespace Qorv::Services

@@ -7,12 +7,13 @@ class SaveReport;
 
 namespace Qorv::Services {
 
-// Manager, RemoteConfigControl, TrackerController and the attribution SDK's
-// component (with the app token and environment of the settings); they live
-// for the whole run.
+// Manager, RemoteConfigControl, TrackerController, the attribution SDK's
+// component (with the app token and environment of the settings), the
+// dispatcher of main-thread work, AdsManager and AdsConsentController.
 void AddServiceObjects(VeltoEngine::Core::BootstrapObjects& objects);
 
-// The preferences the services own: every cached remote key and "time_play".
+// The preferences the services own: every cached remote key, "time_play",
+// "Total_Revenue" and "SessionGame".
 void AddServiceSaveKeys(VeltoEngine::Core::SaveReport& report);
 
 }  // namespace Qorv::Services

@@ -53,6 +53,11 @@ void ActionQueue::Drain() {
   }
 }
 
+void ActionQueue::Clear() {
+  std::lock_guard lock(mutex_);
+  actions_.clear();
+}
+
 size_t ActionQueue::Count() const {
   std::lock_guard lock(mutex_);
   return actions_.size() + (pass_ ? pass_->size() : 0);

@@ -28,6 +28,8 @@ class ActionQueue {
   void Drain();
   // Actions waiting, including those left in a running pass.
   size_t Count() const;
+  // Drops every waiting action (outside a pass): a new run starts empty.
+  void Clear();
 
  private:
   mutable std::mutex mutex_;

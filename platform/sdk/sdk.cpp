@@ -7,7 +7,10 @@ namespace plat::sdk {
 
 Sdk::Sdk() { Configure(SdkSettings::Defaults()); }
 
-Sdk::~Sdk() { analytics_->JoinWorkers(); }
+Sdk::~Sdk() {
+  analytics_->JoinWorkers();
+  ads_.reset();
+}
 
 Sdk& Sdk::Get() { return World::Current().System<Sdk>(); }
 
@@ -28,12 +31,17 @@ void Sdk::Configure(SdkSettings settings) {
   platform_.reset();
   remote_ = std::make_unique<RemoteConfigSimulator>(RemoteConfigSimulatorSettings::From(settings_));
   attribution_ = std::make_unique<AttributionSimulator>();
+  ads_.reset();  // its worker first
+  ads_ = std::make_unique<AdMediationSimulator>(AdMediationSimulatorSettings::From(settings_, settings_.windowed));
+  consent_ = std::make_unique<ConsentSimulator>(ConsentSimulatorSettings::From(settings_, settings_.windowed));
 }
 
 void Sdk::BeginFrame() {
   const double now = World::Current().time().realtime;
   analytics_->Pump(now);
   remote_->Pump(now);
+  consent_->Pump(now);
+  ads_->Pump(now);
 }
 
 }  // namespace plat::sdk

@@ -3,12 +3,14 @@
 // platform interfaces. The program installs them from its settings file when
 // it starts; tests install their own. A World that installed none gets the
 // built-in settings on first use. The simulators' due work (dependency
-// checks, fetches, activations) runs at the start of a frame, and their
+// checks, fetches, activations, ad loads and callbacks) runs at the start of a frame, and their
 // worker threads are joined when the World ends.
 #include <memory>
 
+#include "platform/sdk/ad_mediation_simulator.h"
 #include "platform/sdk/analytics_simulator.h"
 #include "platform/sdk/attribution_simulator.h"
+#include "platform/sdk/consent_simulator.h"
 #include "platform/sdk/remote_config_simulator.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/world/frame_system.h"
@@ -44,6 +46,12 @@ class Sdk final : public FrameSystem {
   IAttributionSdk& attribution() { return *attribution_; }
   AttributionSimulator& attributionSimulator() { return *attribution_; }
 
+  IAdMediationSdk& ads() { return *ads_; }
+  AdMediationSimulator& adsSimulator() { return *ads_; }
+
+  IConsentSdk& consent() { return *consent_; }
+  ConsentSimulator& consentSimulator() { return *consent_; }
+
   int Order() const override { return -100; }
   void BeginFrame() override;
 
@@ -55,6 +63,8 @@ class Sdk final : public FrameSystem {
   std::unique_ptr<IAnalyticsPlatform> platform_;
   std::unique_ptr<RemoteConfigSimulator> remote_;
   std::unique_ptr<AttributionSimulator> attribution_;
+  std::unique_ptr<AdMediationSimulator> ads_;
+  std::unique_ptr<ConsentSimulator> consent_;
 };
 
 }  // namespace plat::sdk

@@ -48,7 +48,10 @@ class SdkSettings {
   AdSettings ads;
   AttributionSettings attribution;
   RemoteSceneValues remoteConfig;
-  bool insideEditor = false;  // there is no editor here; tests reach both branches with it
+  bool insideEditor = false;
+  // The program draws a window: the test ad waits for the player's close and
+  // the consent form for the player's answer unless their settings say otherwise.
+  bool windowed = false;  // there is no editor here; tests reach both branches with it
   // Where the settings came from, for log lines; relative simulator paths
   // resolve against `baseFolder`.
   std::string source = "built-in settings";

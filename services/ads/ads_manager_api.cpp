@@ -3,52 +3,26 @@
 #include <utility>
 
 #include "platform/log/log.h"
-#include "platform/tween/tweens.h"
-#include "platform/world/world.h"
+#include "services/ads/ad_facade.h"
 #include "services/analytics/app_event_tracker.h"
 
 namespace Qorv::Tazzle {
-namespace {
 
-std::shared_ptr<IRewardedAdService>& Service() {
-  static std::shared_ptr<IRewardedAdService> service = std::make_shared<RewardedAdSimulator>();
-  return service;
-}
-
-}  // namespace
-
-void RewardedAdSimulator::ShowRewardVideo(std::function<void()> onReward, std::string_view placement) {
-  ++requests_;
-  last_placement_ = std::string(placement);
-  if (outcome_ == Outcome::Never) return;
-  if (!plat::World::TryCurrent()) {
-    plat::Log::Warning("RewardedAdSimulator: no frame loop runs; the reward for " + last_placement_ + " is not given");
-    return;
-  }
-  // The reward arrives on the frame loop, as a real ad's would, however short the delay.
-  plat::Tweens::NewSequence()
-      .AppendInterval(delay_)
-      .AppendCallback([onReward = std::move(onReward)] {
-        if (onReward) onReward();
-      })
-      .SetIgnoreTimeScale();
-}
+using Services::AdFacade;
 
 void ADSManagerAPI::ShowRewardADS(std::function<void()> OnComplete, std::string_view eventStr) {
   plat::Log::Info("Show Reward");
   AppEventTracker::SetViewAds(true);
-  if (DevMove) {
-    if (OnComplete) OnComplete();
-    return;
-  }
-  RewardedService().ShowRewardVideo(std::move(OnComplete), eventStr);
+  AdFacade::ShowRewarded(DevMove, std::move(OnComplete), eventStr);
 }
 
-std::shared_ptr<IRewardedAdService> ADSManagerAPI::SetRewardedService(std::shared_ptr<IRewardedAdService> service) {
-  if (!service) service = std::make_shared<RewardedAdSimulator>();
-  return std::exchange(Service(), std::move(service));
+void ADSManagerAPI::ShowAds(std::function<void()> OnComplete, std::string_view eventStr) {
+  plat::Log::Info("Show Inter");
+  AdFacade::ShowInterstitial(DevMove, std::move(OnComplete), eventStr);
 }
 
-IRewardedAdService& ADSManagerAPI::RewardedService() { return *Service(); }
+void ADSManagerAPI::ShowBanner() { AdFacade::ShowBanner(DevMove); }
+
+void ADSManagerAPI::HideBanner() { AdFacade::HideBanner(DevMove); }
 
 }  // namespace Qorv::Tazzle

@@ -2,7 +2,6 @@
 // reward opens exactly that slot.
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "board/level_manager.h"
 #include "board/elements/box_coffee_behavior.h"
@@ -12,20 +11,25 @@
 #include "platform/log/log.h"
 #include "services/ads/ads_manager_api.h"
 #include "services/analytics/app_event_tracker.h"
+#include "support/ad_rig.h"
 #include "support/ready_analytics.h"
 
 namespace Qorv::Tazzle::testing {
 namespace {
 
-constexpr float kAdTime = 0.5f;
+// The rig's countdown, then the 0.3 s hand-over of the reward.
+constexpr float kAdTime = plat::test::kRigCountdown + 0.3f;
 
 class LockedSlot : public ::testing::Test {
  protected:
-  LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) {
-    analytics_ = &plat::test::ReadyAnalytics(b_.world());
+  LockedSlot() : LockedSlot(plat::test::AdSims{}) {}
+  explicit LockedSlot(plat::test::AdSims sims) {
+    plat::test::ReadyAds(b_.world(), sims);
+    analytics_ = &plat::sdk::Sdk::Get().analyticsSimulator();
     b_.Release();
   }
-  ~LockedSlot() override { ADSManagerAPI::SetRewardedService(previous_); }
+  // Rewarded requests made through the facade.
+  size_t AdRequests() const { return log_.Count("Show Reward"); }
 
   void TapOn(const SlotBar& slot) {
     PushTap(ScreenPointOf(slot.gameObject()));
@@ -34,9 +38,6 @@ class LockedSlot : public ::testing::Test {
   bool CoverShown(const SlotBar& slot) const { return slot.adsLayer->activeSelf(); }
 
   HandBuiltBoard b_{8, 5, {3, 4}};
-  std::shared_ptr<RewardedAdSimulator> ads_ =
-      std::make_shared<RewardedAdSimulator>(RewardedAdSimulator::Outcome::Grant, kAdTime);
-  std::shared_ptr<IRewardedAdService> previous_;
   plat::sdk::AnalyticsSimulator* analytics_ = nullptr;
   plat::LogCapture log_;
 };
@@ -51,8 +52,8 @@ TEST_F(LockedSlot, TheCoverShowsExactlyWhileLocked) {
 
 TEST_F(LockedSlot, ARewardOpensTheTappedSlotOnly) {
   TapOn(b_.Bar(4));
-  EXPECT_EQ(ads_->requestCount(), 1);
-  EXPECT_EQ(ads_->lastPlacement(), "SlotADS");
+  EXPECT_EQ(AdRequests(), 1u);
+  EXPECT_EQ(plat::sdk::Sdk::Get().adsSimulator().lastPlacement(), "SlotADS");
   EXPECT_TRUE(AppEventTracker::isViewAds());
   EXPECT_TRUE(b_.Bar(4).IsLock) << "the slot waits for the reward";
 
@@ -78,11 +79,16 @@ TEST_F(LockedSlot, AnOpenedSlotTakesTheNextTappedBoxWhenItIsTheFirstFreeOne) {
   EXPECT_EQ(b_.Bar(4).BoxCoffeeBehavior(), &box);
 }
 
-TEST_F(LockedSlot, NoRewardNoUnlock) {
-  ads_->SetOutcome(RewardedAdSimulator::Outcome::Never);
+class LockedSlotWithoutFill : public LockedSlot {
+ protected:
+  LockedSlotWithoutFill() : LockedSlot({{"ads.rewarded.fill", "fail:NoFill"}}) {}
+};
+
+TEST_F(LockedSlotWithoutFill, NoFillNoUnlock) {
   TapOn(b_.Bar(3));
   b_.Run(3.0f);
-  EXPECT_EQ(ads_->requestCount(), 1);
+  EXPECT_EQ(AdRequests(), 1u);
+  EXPECT_TRUE(log_.Contains("Failed to load Reward Ad!"));
   EXPECT_TRUE(b_.Bar(3).IsLock);
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 0);
 }
@@ -99,7 +105,7 @@ TEST_F(LockedSlot, TapsThatStartNoAd) {
   LevelManager::SetIsEndGame(true);
   TapOn(b_.Bar(3));
 
-  EXPECT_EQ(ads_->requestCount(), 0);
+  EXPECT_EQ(AdRequests(), 0u);
 }
 
 TEST_F(LockedSlot, ATouchIsTestedAgainstTheUiWhereTheFingerIs) {
@@ -112,21 +118,21 @@ TEST_F(LockedSlot, ATouchIsTestedAgainstTheUiWhereTheFingerIs) {
 
   PushTouchTap(point);
   b_.Frame();
-  EXPECT_EQ(ads_->requestCount(), 0) << "the finger is on a panel over the slot";
+  EXPECT_EQ(AdRequests(), 0u) << "the finger is on a panel over the slot";
 
   plat::UiHitRegistry::Get().Remove(panel);
   panel = plat::UiHitRegistry::Get().AddRect(panelObject, {kRest.x - 5, kRest.y - 5, 10, 10});
   b_.Frame();
   PushTouchTap(point);
   b_.Frame();
-  EXPECT_EQ(ads_->requestCount(), 1) << "only the idle mouse rests on a panel";
+  EXPECT_EQ(AdRequests(), 1u) << "only the idle mouse rests on a panel";
 }
 
 TEST_F(LockedSlot, ALateSecondRewardForAnOpenedSlotChangesNothing) {
   TapOn(b_.Bar(4));
   b_.Frame();
   TapOn(b_.Bar(4));  // tapped again before the first ad has paid out
-  ASSERT_EQ(ads_->requestCount(), 2);
+  ASSERT_EQ(AdRequests(), 1u) << "the test ad on screen takes the second tap";
   b_.Run(kAdTime + 0.2f);
 
   EXPECT_FALSE(b_.Bar(4).IsLock);
