@@ -22,6 +22,7 @@
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
+#include "platform/time/device_clock.h"
 #include "platform/world/world.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "tools/prototypes/prototype_scenes.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
                          ->expected(0, 1);
   std::string input_file;
   app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
+  std::string clock_start;
+  app.add_option("--clock", clock_start,
+                 "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
+                 "frame loop; input scripts move it with clock lines");
   CLI11_PARSE(app, argc, argv);
 
   if (*check_data) {
@@ -75,6 +80,14 @@ int main(int argc, char** argv) {
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
+  if (!clock_start.empty()) {
+    plat::SystemTime start;
+    if (!plat::ParseLocalDateTime(clock_start, start)) {
+      plat::Log::Error("tazzle: --clock " + clock_start + " is not a local time like 2027-03-01T09:00:00");
+      return 2;
+    }
+    plat::DeviceClock::Set(std::make_shared<plat::RunningDeviceClock>(start, [&world] { return world.time().realtime; }));
+  }
   const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
   const bool drawn = windowed || !screenshot.empty();
   std::vector<plat::ScriptedEvent> window_script;
