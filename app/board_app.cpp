@@ -8,6 +8,7 @@
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "platform/world/world.h"
+#include "tools/bot/automation_panel.h"
 
 namespace tazzle {
 
@@ -22,7 +23,8 @@ int CheckLevelDataFolder(const std::string& dir) {
 
 void SetUpBoard(plat::World& world, const std::string& levelDataDir) {
   auto data = std::make_shared<const Qorv::Tazzle::LevelDataSet>(Qorv::Tazzle::LoadLevelData(levelDataDir));
-  Qorv::Tazzle::RegisterMugvaleScene(world, std::move(data));
+  Qorv::Tazzle::RegisterMugvaleScene(world, data);
+  Qorv::Tazzle::RegisterAutoPlayScene(world, std::move(data));
 }
 
 void SetCurrentLevel(int32_t level) {

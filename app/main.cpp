@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation_app.h"
 #include "app/board_app.h"
 #include "app/bootstrap_scene.h"
 #include "app/tray_app.h"
@@ -25,6 +26,7 @@
 #include "platform/time/device_clock.h"
 #include "platform/world/world.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "tools/bot/automation_run.h"
 #include "tools/prototypes/prototype_scenes.h"
 
 int main(int argc, char** argv) {
@@ -66,6 +68,17 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock_start,
                  "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
                  "frame loop; input scripts move it with clock lines");
+  std::string automation;
+  int32_t passes = 1;
+  int32_t max_revives = 100;
+  app.add_option("--automation", automation, "Let the auto-play bot play levels FIRST-LAST, print its results and exit")
+      ->check([](const std::string& text) {
+        return Qorv::Tazzle::ParseAutomationRange(text) ? std::string() : "must be FIRST-LAST, such as 1-12";
+      });
+  app.add_option("--passes", passes, "Passes of the bot over its levels")->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--max-revives", max_revives, "Stop the bot when a level takes more revives than this")
+      ->check(CLI::NonNegativeNumber)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   if (*check_data) {
@@ -117,6 +130,10 @@ int main(int argc, char** argv) {
     }
     // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
     world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
+  }
+  if (!automation.empty()) {
+    return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
+                                 windowed);
   }
   plat::desktop::DesktopApp desktop(world);
   plat::desktop::DesktopOptions options;

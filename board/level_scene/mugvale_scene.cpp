@@ -79,6 +79,8 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
   }
 }
 
+}  // namespace
+
 void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   RegisterSceneTemplates();
   BuildCamera(world);
@@ -113,8 +115,6 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   board->oldVisualLevel = BuildLayoutObjects(data.layouts.oldVisualLevel, &layouts->transform());
   board->newVisualLevel = BuildLayoutObjects(data.layouts.newVisualLevel, &layouts->transform());
 }
-
-}  // namespace
 
 void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
   world.scenes().Register(kMugvaleScene, [data](plat::World& w, plat::Scene&) {

@@ -23,4 +23,8 @@ inline constexpr int kLockedBarSlots = 2;  // the last two
 // become the controller's template lists).
 void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
 
+// The level scene's objects, built into the current World from `data`; the
+// level scene's copies (the auto-play copy) build theirs with it.
+void BuildLevelScene(plat::World& world, const LevelDataSet& data);
+
 }  // namespace Qorv::Tazzle

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/level_data/booster_type.h"
+#include "board/ports/level_revive.h"
 
 namespace Qorv::Tazzle {
 
@@ -28,8 +29,9 @@ struct ClaimBoosterEvent {
   void Fields(auto& f) { f("boosterType", boosterType); }
 };
 
-// The player revived a lost level.
-struct ReviveEvent {};
+// ReviveEvent (a lost level was revived) is declared with the revive port,
+// board/ports/level_revive.h, because the auto-play bot below the shell
+// listens to it.
 
 // Coins grew by `changeCollect` through PlayerDataVariable::SetMoney.
 struct CollectMoneyEvent {

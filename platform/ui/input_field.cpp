@@ -16,7 +16,8 @@ std::string InputField::Validated(std::string_view text) const {
   std::string out;
   bool seen_point = false;
   for (char c : text) {
-    if (c == '\n' || c == '\r') continue;  // one line
+    const bool lineBreak = c == '\n' || c == '\r';
+    if (lineBreak && line_type_ == InputLineType::SingleLine) continue;
     switch (content_type_) {
       case InputContentType::IntegerNumber:
         if (IsDigit(c) || (c == '-' && out.empty())) out += c;
@@ -51,6 +52,11 @@ void InputField::Set(std::string text, bool notify) {
 
 void InputField::SetCharacterLimit(int limit) {
   character_limit_ = limit > 0 ? limit : 0;
+  SetText(text_);
+}
+
+void InputField::SetLineType(InputLineType type) {
+  line_type_ = type;
   SetText(text_);
 }
 

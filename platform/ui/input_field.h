@@ -14,6 +14,8 @@
 namespace plat {
 
 enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
+// A single-line field drops line breaks; a multi-line one keeps them.
+enum class InputLineType { SingleLine, MultiLineNewline };
 
 class InputField final : public Selectable, public IPointerClickHandler {
  public:
@@ -27,6 +29,8 @@ class InputField final : public Selectable, public IPointerClickHandler {
   void SetCharacterLimit(int limit);
   InputContentType contentType() const { return content_type_; }
   void SetContentType(InputContentType type);
+  InputLineType lineType() const { return line_type_; }
+  void SetLineType(InputLineType type);
 
   SceneEvent<const std::string&>& onValueChanged() { return on_value_changed_; }
   SceneEvent<const std::string&>& onEndEdit() { return on_end_edit_; }
@@ -60,6 +64,7 @@ class InputField final : public Selectable, public IPointerClickHandler {
   std::string text_;
   int character_limit_ = 0;
   InputContentType content_type_ = InputContentType::Standard;
+  InputLineType line_type_ = InputLineType::SingleLine;
   bool focused_ = false;
   Ref<Text> text_component_;
   Ref<Graphic> placeholder_;

@@ -159,6 +159,17 @@ TEST_F(Widgets, InputFieldKeepsToItsLimitAndTypeAndReportsTheEndOfAnEdit) {
   EXPECT_EQ(field->textComponent()->text(), "****");
 }
 
+TEST_F(Widgets, OnlyAMultiLineFieldKeepsLineBreaks) {
+  auto* field = Make<InputField>("Log");
+  field->SetText("7,0\n8,2\n");
+  EXPECT_EQ(field->text(), "7,08,2") << "a single line by default";
+  field->SetLineType(InputLineType::MultiLineNewline);
+  field->SetText("7,0\n8,2\n");
+  EXPECT_EQ(field->text(), "7,0\n8,2\n");
+  field->SetContentType(InputContentType::IntegerNumber);
+  EXPECT_EQ(field->text(), "7082") << "a number has no line breaks";
+}
+
 TEST_F(Widgets, ScrollViewMovesItsContentToANormalizedPosition) {
   GameObject* view = world.CreateGameObject("Scroll", &canvas->transform());
   auto* scroll = view->AddComponent<ScrollRect>();
