@@ -5,6 +5,7 @@
 #include "meta/shell/shell_objects.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
+#include "services/service_objects.h"
 
 namespace tazzle {
 namespace {
@@ -24,12 +25,14 @@ VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
   Qorv::Tazzle::AddShellObjects(objects);
+  Qorv::Services::AddServiceObjects(objects);
   return objects;
 }
 
 VeltoEngine::Core::SaveReport GameSaveReport() {
   VeltoEngine::Core::SaveReport report;
   Qorv::Tazzle::AddShellSaveKeys(report);
+  Qorv::Services::AddServiceSaveKeys(report);
   return report;
 }
 

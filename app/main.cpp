@@ -22,6 +22,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
 #include "platform/world/world.h"
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock_start,
                  "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
                  "frame loop; input scripts move it with clock lines");
+  std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
+  std::vector<std::string> sim_overrides;
+  app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
+  app.add_option("--sim", sim_overrides, "Override one simulator setting, KEY=VALUE (repeatable)")
+      ->take_all()
+      ->allow_extra_args(false);
   std::string automation;
   int32_t passes = 1;
   int32_t max_revives = 100;
@@ -101,6 +108,10 @@ int main(int argc, char** argv) {
     }
     plat::DeviceClock::Set(std::make_shared<plat::RunningDeviceClock>(start, [&world] { return world.time().realtime; }));
   }
+  plat::sdk::SdkSettings sdk_settings = plat::sdk::LoadSdkSettings(settings_file, TAZZLE_SOURCE_DIR);
+  for (const std::string& sim : sim_overrides)
+    if (!plat::sdk::ApplySimulatorOverride(sdk_settings, sim)) return 2;
+  plat::sdk::Sdk::Install(world, std::move(sdk_settings));
   const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
   const bool drawn = windowed || !screenshot.empty();
   std::vector<plat::ScriptedEvent> window_script;

@@ -13,6 +13,7 @@
 #include "platform/storage/save_store.h"
 #include "platform/time/time.h"
 #include "services/analytics/app_event_tracker.h"
+#include "services/analytics/tracker_controller.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
@@ -70,6 +71,16 @@ void GameManager::Awake() {
     plat::SaveStore::Save(kVibrateKey, on);
   });
   record_changed_ = playerData->AddListener([this](const Loftra::PlayerData&) { ChangeData(); });
+
+  // The analytics user properties read the level and coins of this game;
+  // an analytics call never creates a game manager.
+  Analytics::Tracker::SetUserPropertySource({
+      [] {
+        const GameManager* manager = InstanceRaw();
+        return manager && manager->currentLevel ? manager->currentLevel->Value() : 0;
+      },
+      [] { return Loftra::PlayerDataVariable::Money(); },
+  });
 }
 
 void GameManager::OnDestroy() {
@@ -78,6 +89,7 @@ void GameManager::OnDestroy() {
   music_changed_.Cancel();
   vibrate_changed_.Cancel();
   record_changed_.Cancel();
+  if (InstanceRaw() == this || !InstanceRaw()) Analytics::Tracker::SetUserPropertySource({});
 }
 
 void GameManager::BindAssets() {

@@ -1,26 +1,44 @@
 #include "services/analytics/app_event_tracker.h"
 
-#include <string>
+#include <charconv>
 #include <utility>
 
 #include "platform/log/log.h"
-#include "platform/math/mathf.h"
 #include "platform/time/time.h"
+#include "services/analytics/tracker_controller.h"
 
 namespace Qorv::Tazzle {
 namespace {
+
+using Level = Analytics::Feature_LEVEL_TRACK;
+using Booster = Analytics::Feature_BOOSTER_TRACK;
 
 struct TrackerState {
   AppEventTracker::LevelSource source;
   bool useBooster = false;
   bool isViewAds = false;
   float startLevel = 0;
+  bool isHardLevel = false;
 };
 
 TrackerState& State() {
   static TrackerState state;
   return state;
 }
+
+std::string LevelText() { return std::to_string(AppEventTracker::currentLevel()); }
+
+std::string Duration() {
+  return Services::SharedAppEvents::WholeSeconds(
+      static_cast<double>(plat::Time::time()) - static_cast<double>(State().startLevel), "the level's play time");
+}
+
+std::string Progress() {
+  const auto& source = State().source;
+  return AppEventTracker::FormatProgress(source.levelProgress ? source.levelProgress() : 0.0f);
+}
+
+Level::Flag Flag(bool value) { return value ? Level::Flag::_1 : Level::Flag::_0; }
 
 }  // namespace
 
@@ -36,31 +54,103 @@ int32_t AppEventTracker::currentLevel() {
 bool AppEventTracker::useBooster() { return State().useBooster; }
 bool AppEventTracker::isViewAds() { return State().isViewAds; }
 float AppEventTracker::startLevel() { return State().startLevel; }
+bool AppEventTracker::isHardLevel() { return State().isHardLevel; }
+void AppEventTracker::SetViewAds(bool value) { State().isViewAds = value; }
+
+std::string AppEventTracker::FormatProgress(float progress) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, progress, std::chars_format::general, 7).ptr;
+  return std::string(buffer, end);
+}
 
 void AppEventTracker::PushLevelStart() {
   TrackerState& state = State();
   state.startLevel = plat::Time::time();
   state.useBooster = false;
   state.isViewAds = false;
-  plat::Log::Info("level_track level=" + std::to_string(currentLevel()) +
-                  " action_name=start action_type=start step=1");
+  Level r;
+  r.level = LevelText();
+  r.action_name = Level::ActionName::_start;
+  r.action_type = Level::ActionType::_start;
+  r.step = "1";
+  Analytics::Tracker::LogEvent(r);
 }
 
-void AppEventTracker::Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
-  plat::Log::Info("soft_currency placement=" + std::string(placement) + " value=" + std::to_string(value) +
-                  " currency=" + std::string(currencyType));
+void AppEventTracker::PushLevelComplete() {
+  plat::Log::Info("Checking");
+  Level r;
+  r.level = LevelText();
+  r.action_name = Level::ActionName::_end;
+  r.action_type = Level::ActionType::_end;
+  r.duration = Duration();
+  r.step = "1";
+  r.result = Level::Result::_win;
+  r.is_view_ads = Flag(State().isViewAds);
+  r.is_use_booster = Flag(State().useBooster);
+  Analytics::Tracker::LogEvent(r);
 }
 
-void AppEventTracker::SetViewAds(bool value) { State().isViewAds = value; }
+void AppEventTracker::PushLevelFail() {
+  Level r;
+  r.level = LevelText();
+  r.action_name = Level::ActionName::_end;
+  r.action_type = Level::ActionType::_end;
+  r.duration = Duration();
+  r.progress = Progress();
+  r.step = "1";
+  r.result = Level::Result::_lose;
+  r.lose_reason = "no space";
+  r.is_view_ads = Flag(State().isViewAds);
+  r.is_use_booster = Flag(State().useBooster);
+  Analytics::Tracker::LogEvent(r);
+}
+
+void AppEventTracker::PushLevelSurender() {
+  Level r;
+  r.level = LevelText();
+  r.action_name = Level::ActionName::_surrender;
+  r.action_type = Level::ActionType::_action;
+  r.duration = Duration();
+  r.progress = Progress();
+  r.step = "1";
+  r.mode = State().isHardLevel ? "hard" : "normal";
+  r.is_view_ads = Flag(State().isViewAds);
+  r.is_use_booster = Flag(State().useBooster);
+  Analytics::Tracker::LogEvent(r);
+}
+
+void AppEventTracker::PushLevelRevive(bool isAds) {
+  Level r;
+  r.level = LevelText();
+  r.action_name = Level::ActionName::_revive;
+  r.action_type = Level::ActionType::_action;
+  r.revive_type = isAds ? "ADS" : "Cash";
+  r.step = "1";
+  Analytics::Tracker::LogEvent(r);
+}
 
 void AppEventTracker::UseBooster(std::string_view nameBooster, bool /*coin*/) {
-  TrackerState& state = State();
-  state.useBooster = true;
-  const int32_t duration = plat::Mathf::SaturatingCast<int32_t>(plat::Time::time() - state.startLevel);
-  const float progress = state.source.levelProgress ? state.source.levelProgress() : 0.0f;
-  plat::Log::Info("booster_track placement=Game action_type=action booster_name=" + std::string(nameBooster) +
-                  " action_name=out value=1 duration=" + std::to_string(duration) +
-                  " progress=" + std::to_string(progress));
+  State().useBooster = true;
+  Booster r;
+  r.placement = "Game";
+  r.action_type = Booster::ActionType::_action;
+  r.booster_name = std::string(nameBooster);
+  r.action_name = Booster::ActionName::_out;
+  r.value = "1";
+  r.duration = Duration();
+  r.progress = Progress();
+  Analytics::Tracker::LogEvent(r);
+}
+
+void AppEventTracker::BuyBooster(std::string_view nameBooster, int32_t quantity, bool coin) {
+  Booster r;
+  r.placement = coin ? "Coin" : "ADS";
+  r.action_type = Booster::ActionType::_action;
+  r.booster_name = std::string(nameBooster);
+  r.action_name = Booster::ActionName::_in;
+  r.value = std::to_string(quantity);
+  r.progress = Progress();
+  Analytics::Tracker::LogEvent(r);
 }
 
 }  // namespace Qorv::Tazzle

@@ -1,11 +1,14 @@
 #pragma once
-// The current game's analytics event producer. It reads the board's level
-// and progress through a source the board installs (services sit below the
-// board). Until the event records and the logger land, each event is one log
-// line naming the event and its parameters.
+// The current game's analytics event producer: fills one event record with
+// the values of the moment (level, play time, progress, the level's flags) and
+// hands it to Tracker::LogEvent. It reads the board's level and progress
+// through a source the board installs (services sit below the board).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "services/analytics/shared_app_events.h"
 
 namespace Qorv::Tazzle {
 
@@ -19,15 +22,39 @@ class AppEventTracker {
   // Returns the previous source.
   static LevelSource SetLevelSource(LevelSource source);
 
-  // Level start: remembers the game time and clears the level's flags.
+  // Level events ("level_track").
+  // Remembers the game time and clears the level's flags, then reports.
   static void PushLevelStart();
+  static void PushLevelComplete();
+  static void PushLevelFail();
+  static void PushLevelSurender();
+  static void PushLevelRevive(bool isAds);
 
-  // A booster (or a booster-like help, "UnlockSpace", "Revive") was used in
-  // the level; `coin` is not reported.
+  // Booster events ("booster_track"). UseBooster also covers the
+  // booster-like helps "UnlockSpace" and "Revive"; `coin` is not reported.
   static void UseBooster(std::string_view nameBooster, bool coin);
+  static void BuyBooster(std::string_view nameBooster, int32_t quantity, bool coin);
 
-  // Coins in (value > 0) or out (value < 0) at a placement; `currencyType` is "cash".
-  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType);
+  // The operations both games share.
+  static void OpenShop(std::string_view viewFrom) { Services::SharedAppEvents::OpenShop(viewFrom); }
+  static void CloseShop(int32_t duration) { Services::SharedAppEvents::CloseShop(duration); }
+  static void IAP_PurchaseClick(std::string_view package, std::string_view placement) {
+    Services::SharedAppEvents::IAP_PurchaseClick(package, placement);
+  }
+  static void IAP_PurchaseResult(std::string_view package, std::string_view placement, bool result,
+                                 std::string_view error) {
+    Services::SharedAppEvents::IAP_PurchaseResult(package, placement, result, error);
+  }
+  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
+    Services::SharedAppEvents::Currency(value, placement, currencyType);
+  }
+  static void StartLoadScreen() { Services::SharedAppEvents::StartLoadScreen(); }
+  static void EndLoadScreen() { Services::SharedAppEvents::EndLoadScreen(); }
+  static void ClickButton(std::string_view placement, std::string_view nameButton) {
+    Services::SharedAppEvents::ClickButton(placement, nameButton);
+  }
+  static int32_t ToInt(double value) { return Services::SharedAppEvents::ToInt(value); }
+
 
   // A rewarded ad was asked for in this level (set by the ad facade).
   static void SetViewAds(bool value);
@@ -35,7 +62,12 @@ class AppEventTracker {
   static bool useBooster();
   static bool isViewAds();
   static float startLevel();
+  static bool isHardLevel();
   static int32_t currentLevel();
+
+  // The level's progress as sent: at most 7 significant digits, '.' as the
+  // decimal point, no trailing zeros ("1", "0.5", "0.3333333").
+  static std::string FormatProgress(float progress);
 };
 
 }  // namespace Qorv::Tazzle

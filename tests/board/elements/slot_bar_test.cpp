@@ -12,6 +12,7 @@
 #include "platform/log/log.h"
 #include "services/ads/ads_manager_api.h"
 #include "services/analytics/app_event_tracker.h"
+#include "support/ready_analytics.h"
 
 namespace Qorv::Tazzle::testing {
 namespace {
@@ -20,7 +21,10 @@ constexpr float kAdTime = 0.5f;
 
 class LockedSlot : public ::testing::Test {
  protected:
-  LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) { b_.Release(); }
+  LockedSlot() : previous_(ADSManagerAPI::SetRewardedService(ads_)) {
+    analytics_ = &plat::test::ReadyAnalytics(b_.world());
+    b_.Release();
+  }
   ~LockedSlot() override { ADSManagerAPI::SetRewardedService(previous_); }
 
   void TapOn(const SlotBar& slot) {
@@ -33,6 +37,7 @@ class LockedSlot : public ::testing::Test {
   std::shared_ptr<RewardedAdSimulator> ads_ =
       std::make_shared<RewardedAdSimulator>(RewardedAdSimulator::Outcome::Grant, kAdTime);
   std::shared_ptr<IRewardedAdService> previous_;
+  plat::sdk::AnalyticsSimulator* analytics_ = nullptr;
   plat::LogCapture log_;
 };
 
@@ -57,7 +62,9 @@ TEST_F(LockedSlot, ARewardOpensTheTappedSlotOnly) {
   EXPECT_FALSE(CoverShown(b_.Bar(4)));
   EXPECT_TRUE(b_.Bar(3).IsLock);
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
-  EXPECT_EQ(log_.Count("booster_name=UnlockSpace"), 1u);
+  const auto boosters = analytics_->Events("booster_track");
+  ASSERT_EQ(boosters.size(), 1u);
+  EXPECT_EQ(plat::test::Parameter(*boosters[0], "booster_name"), "UnlockSpace");
   EXPECT_TRUE(AppEventTracker::useBooster());
 }
 
@@ -124,7 +131,9 @@ TEST_F(LockedSlot, ALateSecondRewardForAnOpenedSlotChangesNothing) {
 
   EXPECT_FALSE(b_.Bar(4).IsLock);
   EXPECT_EQ(b_.Count("UnlockAdsSlotEvent"), 1);
-  EXPECT_EQ(log_.Count("booster_name=UnlockSpace"), 1u);
+  const auto boosters = analytics_->Events("booster_track");
+  ASSERT_EQ(boosters.size(), 1u);
+  EXPECT_EQ(plat::test::Parameter(*boosters[0], "booster_name"), "UnlockSpace");
 }
 
 TEST_F(LockedSlot, ARewardForASlotTheReviveOpenedMeanwhileChangesNothing) {

@@ -13,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/save_store.h"
 #include "meta/support/shell_launch.h"
+#include "support/ready_analytics.h"
 
 namespace Qorv::Tazzle {
 namespace {
@@ -31,22 +32,23 @@ TEST(Claim, GrantsEachLineAndLeavesTheRecordSaved) {
     int32_t coinsBefore;
     int32_t coins, clearStock, sortLineStock;
     size_t saves;
-    std::vector<std::string> currency;  // reported log fragments
+    std::vector<std::string> currency;  // the values of the soft_currency events sent
     std::string skipped;                // a logged skip, when any
   };
   const std::vector<Case> cases = {
       {"booster and coins", {Booster(kClear, 2), Coins(50)}, 10, 60, 2, 0, 1,
-       {"soft_currency placement=Shop value=50 currency=cash"}, ""},
+       {"50"}, ""},
       {"boosters only", {Booster(kClear, 1), Booster(kSortLine, 3)}, 0, 0, 1, 3, 1, {}, ""},
-      {"unconfigured booster", {Booster(17, 5), Coins(5)}, 0, 5, 0, 0, 1, {"value=5"}, "booster 17 has no configuration"},
+      {"unconfigured booster", {Booster(17, 5), Coins(5)}, 0, 5, 0, 0, 1, {"5"}, "booster 17 has no configuration"},
       {"negative quantity", {Booster(kClear, -4), Coins(-20)}, 30, 30, 0, 0, 0, {}, "quantity -4 skipped"},
       {"coins saturate", {Coins(100), Booster(kClear, kMax), Booster(kClear, 9)}, kMax - 10, kMax, kMax, 0, 2,
-       {"value=100"}, ""},
+       {"100"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ShellLaunch shell;
     shell.Launch();
+    plat::sdk::AnalyticsSimulator& analytics = plat::test::ReadyAnalytics(shell.world());
     shell.record().money = c.coinsBefore;
     std::vector<int32_t> collected;
     auto listen = plat::EventBus::Listen<CollectMoneyEvent>([&](const CollectMoneyEvent& e) { collected.push_back(e.changeCollect); });
@@ -57,8 +59,13 @@ TEST(Claim, GrantsEachLineAndLeavesTheRecordSaved) {
     EXPECT_EQ(shell.record().FindBooster(kClear)->count, c.clearStock);
     EXPECT_EQ(shell.record().FindBooster(kSortLine)->count, c.sortLineStock);
     EXPECT_EQ(log.Count("SaveData"), c.saves);
-    EXPECT_EQ(log.Count("soft_currency"), c.currency.size());
-    for (const std::string& fragment : c.currency) EXPECT_TRUE(log.Contains(fragment)) << fragment;
+    std::vector<std::string> values;
+    for (const plat::sdk::AnalyticsCall* event : analytics.Events("soft_currency")) {
+      EXPECT_EQ(plat::test::Parameter(*event, "placement"), "Shop");
+      EXPECT_EQ(plat::test::Parameter(*event, "currency"), "cash");
+      values.push_back(plat::test::Parameter(*event, "value"));
+    }
+    EXPECT_EQ(values, c.currency);
     if (!c.skipped.empty()) {
       EXPECT_TRUE(log.Contains(c.skipped));
       EXPECT_TRUE(log.Contains("Claim(Shop)")) << "the skip names the placement";

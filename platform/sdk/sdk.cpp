@@ -1,0 +1,39 @@
+#include "platform/sdk/sdk.h"
+
+#include "platform/device/device_info.h"
+#include "platform/world/world.h"
+
+namespace plat::sdk {
+
+Sdk::Sdk() { Configure(SdkSettings::Defaults()); }
+
+Sdk::~Sdk() { analytics_->JoinWorkers(); }
+
+Sdk& Sdk::Get() { return World::Current().System<Sdk>(); }
+
+Sdk& Sdk::Install(World& world, SdkSettings settings) {
+  Sdk& sdk = world.System<Sdk>();
+  sdk.Configure(std::move(settings));
+  return sdk;
+}
+
+void Sdk::Configure(SdkSettings settings) {
+  settings_ = std::move(settings);
+  static constexpr InternetReachability kReachability[] = {InternetReachability::NotReachable,
+                                                           InternetReachability::ViaCarrierDataNetwork,
+                                                           InternetReachability::ViaLocalAreaNetwork};
+  DeviceInfo::SetReachability(kReachability[settings_.SimChoice("device.internet", {"none", "carrier", "wifi"}, 2)]);
+  if (analytics_) analytics_->JoinWorkers();
+  analytics_ = std::make_unique<AnalyticsSimulator>(AnalyticsSimulatorSettings::From(settings_));
+  platform_.reset();
+  remote_ = std::make_unique<RemoteConfigSimulator>(RemoteConfigSimulatorSettings::From(settings_));
+  attribution_ = std::make_unique<AttributionSimulator>();
+}
+
+void Sdk::BeginFrame() {
+  const double now = World::Current().time().realtime;
+  analytics_->Pump(now);
+  remote_->Pump(now);
+}
+
+}  // namespace plat::sdk
