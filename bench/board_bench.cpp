@@ -1,12 +1,14 @@
 // Cost of the board: the level start of the largest shipped level (bake of
-// every layout template, board load, dealing the line) and a frame of that
-// level at rest.
+// every layout template, board load, dealing the line), a frame of that
+// level at rest (with the heap allocations it makes) and two minutes of it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "board/level_data/level_data_loader.h"
+#include "counting_allocator.h"
 #include "board/level_manager.h"
 #include "board/level_scene/mugvale_scene.h"
 #include "platform/assets/asset_database.h"
@@ -67,8 +69,31 @@ BENCHMARK(BM_LevelStartOfTheLargestLevel)->Unit(benchmark::kMillisecond);
 void BM_FrameOfTheLargestLevelAtRest(benchmark::State& state) {
   auto world = StartLevel(Levels());
   world->RunFrames(240);  // input released, cups arrived, pop-in over
+  const int64_t allocations = bench::HeapAllocations();
   for (auto _ : state) world->Step();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::HeapAllocations() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOfTheLargestLevelAtRest)->Unit(benchmark::kMicrosecond);
+
+// Two minutes of play time (7,200 frames) once the level has started; the
+// speed_vs_real_time counter is 120 s over the time the frames took.
+void BM_TwoMinutesOfTheLargestLevel(benchmark::State& state) {
+  constexpr int kFrames = 7200;
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = StartLevel(Levels());
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    world->RunFrames(kFrames);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["speed_vs_real_time"] = 120.0 * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_TwoMinutesOfTheLargestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,6 +64,7 @@ json Cells(const LevelManager& board) {
                      {"empty", cell->IsEmpty()},
                      {"screen", screen},
                      {"pack", pack ? Items(*pack) : json(nullptr)},
+                     {"collecting", cell->IsCollecting()},
                      {"tileItem", TileItem(cell->Item.Get())}});
   }
   return cells;
@@ -96,7 +97,8 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   for (const auto& event : events) eventList.push_back({{"name", event.name}, {"time", event.time}});
   if (!board) {
     for (const char* key : {"level", "entry", "skin", "isHardLevel", "FactorCash", "Col", "Row", "cells", "trays",
-                            "CountSpawned", "stageIndex", "stageCount", "coinsCollected", "money", "IsEndGame"})
+                            "CountSpawned", "stageIndex", "stageCount", "coinsCollected", "money", "IsEndGame", "goals",
+                            "CountStrike", "CountCombo", "DirtyCheckSave"})
       dump[key] = nullptr;
     dump["events"] = eventList;
     return dump;
@@ -118,6 +120,18 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["coinsCollected"] = board->collectCoint;
   dump["money"] = board->playerDataVariable ? board->playerDataVariable->Value().money : 0;
   dump["IsEndGame"] = board->IsEndGame();
+  json goals = json::array();
+  for (const RequireDataInstanced& goal : board->currentRequire)
+    goals.push_back({{"kind", goal.Require.collectTileItem ? "tileItem" : "item"},
+                     {"type", goal.Require.type},
+                     {"itemTile", goal.Require.itemTile},
+                     {"count", goal.Require.count},
+                     {"currentCount", goal.currentCount},
+                     {"reserved", static_cast<bool>(goal.GridFull)}});
+  dump["goals"] = goals;
+  dump["CountStrike"] = board->CountStrike;
+  dump["CountCombo"] = board->CountCombo;
+  dump["DirtyCheckSave"] = board->DirtyCheckSave();
   dump["events"] = eventList;
   return dump;
 }

@@ -16,6 +16,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shader_property.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/spline/spline_component.h"
 #include "platform/time/time.h"
@@ -181,10 +182,11 @@ void BoxCoffeeBehavior::Update() {
   if (ColorControl* control = colorControl.Get()) control->dark = (1 - currentFade) + currentFade * kCoveredDarkness;
   if (deActiveLogo) {
     const plat::Color white = plat::Color::White();
-    deActiveLogo->SetColor("_BaseColor", {white.r + (colorFade.r - white.r) * currentFade,
-                                          white.g + (colorFade.g - white.g) * currentFade,
-                                          white.b + (colorFade.b - white.b) * currentFade,
-                                          white.a + (colorFade.a - white.a) * currentFade});
+    static const int32_t base_color = plat::Shader::PropertyToID("_BaseColor");
+    deActiveLogo->SetColor(base_color, {white.r + (colorFade.r - white.r) * currentFade,
+                                        white.g + (colorFade.g - white.g) * currentFade,
+                                        white.b + (colorFade.b - white.b) * currentFade,
+                                        white.a + (colorFade.a - white.a) * currentFade});
   }
 }
 

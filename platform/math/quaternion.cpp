@@ -14,14 +14,6 @@ Quat Quat::Euler(Vec3 d) {
   return qy * qx * qz;
 }
 
-Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-  const Vec3 n = axis.Normalized();
-  if (n.SqrLength() < kEpsilon) return Identity();
-  const float h = degrees * kDeg2Rad * 0.5f;
-  const float s = std::sin(h);
-  return {n.x * s, n.y * s, n.z * s, std::cos(h)};
-}
-
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
   Vec3 f = forward.Normalized();
   if (f.SqrLength() < kEpsilon) return Identity();
@@ -88,12 +80,6 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
 float Quat::Angle(Quat a, Quat b) {
   const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
-}
-
-Quat Quat::Normalized() const {
-  const float l = std::sqrt(x * x + y * y + z * z + w * w);
-  if (l < 1e-12f) return Identity();
-  return {x / l, y / l, z / l, w / l};
 }
 
 Vec3 Quat::EulerAngles() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/math/vector.h"
 
 namespace plat {
@@ -14,7 +16,14 @@ struct Quat {
   static constexpr Quat Identity() { return {}; }
   static Quat Euler(Vec3 degrees);
   static Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
-  static Quat AngleAxis(float degrees, Vec3 axis);
+  static Quat AngleAxis(float degrees, Vec3 axis) {
+    // A unit axis divides by exactly 1: skipping the division changes no bit.
+    const Vec3 n = axis.SqrLength() == 1.0f ? axis : axis.Normalized();
+    if (n.SqrLength() < kEpsilon) return Identity();
+    const float h = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+  }
   static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
   static Quat FromToRotation(Vec3 from, Vec3 to);
   static Quat Slerp(Quat a, Quat b, float t);
@@ -24,7 +33,11 @@ struct Quat {
 
   // Euler degrees, each brought into [0, 360).
   Vec3 EulerAngles() const;
-  Quat Normalized() const;
+  Quat Normalized() const {
+    const float l = std::sqrt(x * x + y * y + z * z + w * w);
+    if (l < 1e-12f) return Identity();
+    return {x / l, y / l, z / l, w / l};
+  }
 
   Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,

@@ -22,6 +22,26 @@ void BoundingVolumeTree::Build(std::span<const Bounds> items) {
   BuildRange(items, centers, 0, static_cast<uint32_t>(items.size()), 0);
 }
 
+void BoundingVolumeTree::Refit(std::span<const Bounds> items) {
+  // Children follow their parent in nodes_, so a backward pass sees them first.
+  for (size_t n = nodes_.size(); n-- > 0;) {
+    Node& node = nodes_[n];
+    if (node.count > 0) {
+      node.min = items[order_[node.first]].min();
+      node.max = items[order_[node.first]].max();
+      for (uint32_t i = node.first + 1, e = node.first + node.count; i < e; ++i) {
+        node.min = Vec3::Min(node.min, items[order_[i]].min());
+        node.max = Vec3::Max(node.max, items[order_[i]].max());
+      }
+    } else {
+      const Node& left = nodes_[n + 1];
+      const Node& right = nodes_[node.first];
+      node.min = Vec3::Min(left.min, right.min);
+      node.max = Vec3::Max(left.max, right.max);
+    }
+  }
+}
+
 // Median split along the widest spread of centres: balanced, so the depth
 // stays near log2(n) whatever the layout.
 uint32_t BoundingVolumeTree::BuildRange(std::span<const Bounds> items, std::vector<Vec3>& centers, uint32_t begin,

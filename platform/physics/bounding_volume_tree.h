@@ -1,7 +1,7 @@
 #pragma once
-// A bounding volume hierarchy over a set of world boxes, rebuilt whole when
-// the set or its transforms change. Queries visit candidate items; the caller
-// runs the exact shape test.
+// A bounding volume hierarchy over a set of world boxes, built whole when
+// the set changes and refitted when only the boxes move. Queries visit
+// candidate items; the caller runs the exact shape test.
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -16,6 +16,9 @@ namespace plat {
 class BoundingVolumeTree {
  public:
   void Build(std::span<const Bounds> items);
+  // Same items (same count and indices) in new boxes: keeps the structure and
+  // recomputes every node's box.
+  void Refit(std::span<const Bounds> items);
   void Clear();
   bool Empty() const { return nodes_.empty(); }
 

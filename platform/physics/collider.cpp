@@ -2,6 +2,7 @@
 
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/transform.h"
 #include "platform/world/world.h"
 
 namespace plat {
@@ -12,7 +13,14 @@ void Collider::SetTrigger(bool trigger) {
   ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const {
+  const uint64_t generation = Transform::HierarchyGeneration();
+  if (attached_body_generation_ != generation) {
+    attached_body_ = GetComponentInParent<Rigidbody>(true);
+    attached_body_generation_ = generation;
+  }
+  return attached_body_.Get();
+}
 
 void Collider::OnEnable() { gameObject().world().System<PhysicsSystem>().Register(*this); }
 
@@ -21,6 +29,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
+  shape_changed_ = true;
   if (!IsActiveAndEnabled()) return;
   if (auto* physics = gameObject().world().FindSystem<PhysicsSystem>()) physics->MarkStale();
 }

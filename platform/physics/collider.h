@@ -5,7 +5,8 @@
 //
 // Physics reads transforms and layers at each fixed step (and at the first
 // query of a frame); a change made in between reaches queries after the next
-// fixed step or Physics::SyncTransforms(). Changes to the collider itself
+// fixed step or Physics::SyncTransforms(). Only colliders whose transform (or
+// an ancestor's) changed are placed again. Changes to the collider itself
 // (enabling, shape, trigger flag) count at once. A collider whose transform
 // is not finite is never hit.
 #include <cstdint>
@@ -29,6 +30,7 @@ class Collider : public Component {
   // World axis-aligned box around the shape now, enabled or not.
   Bounds bounds() const { return ComputeWorldShape().bounds(); }
   // The body that moves this collider: on its object or the nearest ancestor.
+  // Cached until the hierarchy changes.
   Rigidbody* attachedRigidbody() const;
 
  protected:
@@ -44,6 +46,9 @@ class Collider : public Component {
   uint32_t registry_index_ = kNotRegistered;
   uint64_t registration_ = 0;  // new for every enabling, so a re-enabled collider is a new trigger partner
   bool is_trigger_ = false;
+  bool shape_changed_ = false;  // a shape setting changed since physics last placed the shape
+  mutable Ref<Rigidbody> attached_body_;
+  mutable uint64_t attached_body_generation_ = 0;  // the hierarchy generation attached_body_ was found in
 };
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/trigger_handler.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 #include "platform/world/world.h"
 
 namespace plat {
@@ -31,7 +32,7 @@ void PhysicsSystem::Register(Collider& collider) {
   collider.registry_index_ = static_cast<uint32_t>(colliders_.size());
   collider.registration_ = next_registration_++;
   colliders_.emplace_back(&collider);
-  MarkStale();
+  MarkMembershipChanged();
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -41,7 +42,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
   if (Collider* moved = colliders_[index].Get()) moved->registry_index_ = index;
   colliders_.pop_back();
   collider.registry_index_ = Collider::kNotRegistered;
-  MarkStale();
+  MarkMembershipChanged();
 }
 
 void PhysicsSystem::Register(Rigidbody& body) {
@@ -64,20 +65,35 @@ bool PhysicsSystem::StillRegistered(const Ref<Collider>& collider, uint64_t regi
 
 void PhysicsSystem::SyncTransforms() {
   stale_ = false;
+  const uint64_t seen_stamp = seen_stamp_;
+  seen_stamp_ = Transform::ObserveChanges();
+  const uint64_t hierarchy = Transform::HierarchyGeneration();
+  const bool bodies_may_have_changed = hierarchy != seen_hierarchy_;
+  seen_hierarchy_ = hierarchy;
+  if (membership_changed_ || !UpdateMoved(seen_stamp, bodies_may_have_changed)) Rebuild();
+}
+
+void PhysicsSystem::Rebuild() {
+  membership_changed_ = false;
   proxies_.clear();
   proxy_bounds_.clear();
+  unplaced_.clear();
   // Registration order, so equal distances resolve the same way every run.
-  std::vector<Collider*> live;
-  live.reserve(colliders_.size());
+  std::vector<Collider*>& live = scratch_live_;
+  live.clear();
   for (const auto& ref : colliders_)
     if (Collider* c = ref.Get()) live.push_back(c);
   std::sort(live.begin(), live.end(), [](Collider* a, Collider* b) { return a->registration_ < b->registration_; });
   for (Collider* c : live) {
+    c->shape_changed_ = false;
     Proxy p;
     p.shape = c->ComputeWorldShape();
     const Bounds bounds = p.shape.bounds();
     // A transform gone non-finite (a game bug) would poison the tree; such a collider is not hit.
-    if (!IsFinite(bounds.center) || !IsFinite(bounds.extents)) continue;
+    if (!IsFinite(bounds.center) || !IsFinite(bounds.extents)) {
+      unplaced_.emplace_back(c);
+      continue;
+    }
     p.collider = Ref<Collider>(c);
     p.body = Ref<Rigidbody>(c->attachedRigidbody());
     p.registration = c->registration_;
@@ -87,6 +103,32 @@ void PhysicsSystem::SyncTransforms() {
     proxies_.push_back(std::move(p));
   }
   tree_.Build(proxy_bounds_);
+}
+
+bool PhysicsSystem::UpdateMoved(uint64_t seen_stamp, bool bodies_may_have_changed) {
+  for (const Ref<Collider>& ref : unplaced_) {
+    const Collider* c = ref.Get();
+    if (!c || c->shape_changed_ || c->transform().changeStamp() > seen_stamp) return false;
+  }
+  bool moved = false;
+  for (size_t i = 0; i < proxies_.size(); ++i) {
+    Proxy& p = proxies_[i];
+    Collider* c = p.collider.Get();
+    if (!c) return false;
+    if (c->shape_changed_ || c->transform().changeStamp() > seen_stamp) {
+      c->shape_changed_ = false;
+      p.shape = c->ComputeWorldShape();
+      const Bounds bounds = p.shape.bounds();
+      if (!IsFinite(bounds.center) || !IsFinite(bounds.extents)) return false;
+      proxy_bounds_[i] = bounds;
+      moved = true;
+    }
+    if (bodies_may_have_changed) p.body = Ref<Rigidbody>(c->attachedRigidbody());
+    p.layer_bit = LayerMask::OfLayer(c->gameObject().layer()).value;
+    p.trigger = c->isTrigger();
+  }
+  if (moved) tree_.Refit(proxy_bounds_);
+  return true;
 }
 
 // ---- ray queries -----------------------------------------------------------

@@ -3,9 +3,11 @@
 // broadphase over their world shapes, ray queries, and the fixed step that
 // moves bodies and reports trigger overlaps.
 //
-// World shapes are cached and rebuilt (with the tree over them) when a
-// collider joins, leaves or changes, at every fixed step, and at the first
-// query of a frame; between those, queries see the transforms as they were.
+// World shapes are cached and brought up to date at every fixed step and at
+// the first query of a frame; between those, queries see the transforms as
+// they were. Bringing them up to date places again only the colliders whose
+// transform (or an ancestor's) or shape changed and refits the tree over
+// them; a collider joining or leaving rebuilds the tree.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +55,11 @@ class PhysicsSystem final : public FrameSystem {
   // Reads every collider's transform now.
   void SyncTransforms();
   void MarkStale() { stale_ = true; }
+  // Colliders joined or left: the next sync rebuilds the tree.
+  void MarkMembershipChanged() {
+    stale_ = true;
+    membership_changed_ = true;
+  }
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
@@ -79,6 +86,11 @@ class PhysicsSystem final : public FrameSystem {
   void SyncIfStale() {
     if (stale_) SyncTransforms();
   }
+  // Places every live collider and builds the tree anew.
+  void Rebuild();
+  // False when a collider's shape stopped or started being finite, or a
+  // collider died unregistered: the caller then rebuilds.
+  bool UpdateMoved(uint64_t seen_stamp, bool bodies_may_have_changed);
   bool Accepts(const Proxy& p, LayerMask mask, QueryTriggers triggers) const {
     return (p.layer_bit & mask.value) != 0 && (!p.trigger || triggers == QueryTriggers::Collide);
   }
@@ -96,11 +108,16 @@ class PhysicsSystem final : public FrameSystem {
   uint64_t next_registration_ = 1;
   bool stale_ = true;
   SimulationMode simulation_mode_ = SimulationMode::FixedUpdate;
-  std::vector<Proxy> proxies_;
+  bool membership_changed_ = true;
+  uint64_t seen_stamp_ = 0;         // transforms stamped after this moved since the last sync
+  uint64_t seen_hierarchy_ = 0;     // the hierarchy generation of the last sync
+  std::vector<Proxy> proxies_;      // placed colliders, in registration order
+  std::vector<Ref<Collider>> unplaced_;  // live colliders left out for a non-finite shape
   std::vector<Bounds> proxy_bounds_;
   BoundingVolumeTree tree_;
   std::vector<TriggerPair> trigger_pairs_;  // overlapping at the last step, sorted by key
   std::vector<std::pair<uint32_t, ShapeHit>> scratch_hits_;
+  std::vector<Collider*> scratch_live_;
 };
 
 }  // namespace plat

@@ -79,28 +79,33 @@ void Animator::Enter(const AnimatorState* state, float time) {
 }
 
 bool Animator::TakeTransition() {
-  if (!controller_ || !state_) return false;
-  for (const AnimatorTransition* t : controller_->TransitionsFrom(state_->name)) {
-    if (!IsTriggerSet(t->trigger)) continue;
-    const AnimatorState* target = controller_->FindState(t->to);
-    if (!target) continue;
-    ResetTrigger(t->trigger);
-    Enter(target, 0);
-    return true;
-  }
-  return false;
+  if (!controller_ || !state_ || triggers_.empty()) return false;
+  const AnimatorTransition* taken = nullptr;
+  const AnimatorState* target = nullptr;
+  controller_->ForEachTransitionFrom(state_->name, [&](const AnimatorTransition& t) {
+    if (!IsTriggerSet(t.trigger)) return false;
+    target = controller_->FindState(t.to);
+    if (target) taken = &t;
+    return target != nullptr;
+  });
+  if (!taken) return false;
+  ResetTrigger(taken->trigger);
+  Enter(target, 0);
+  return true;
 }
 
 bool Animator::FireEvents(float from, float to) {
   const bool inclusive = fresh_;
   fresh_ = false;
+  auto inside = [&](const AnimationEvent& e) { return (inclusive ? e.time >= from : e.time > from) && e.time <= to; };
+  // Most steps pass no event: those copy nothing.
+  if (std::none_of(state_->clip.events.begin(), state_->clip.events.end(), inside)) return true;
   const uint64_t epoch = epoch_;
   Ref<Animator> self(this);
   // Copied: an event may swap the controller out from under us.
   const std::vector<AnimationEvent> events = state_->clip.events;
   for (const AnimationEvent& e : events) {
-    const bool inside = (inclusive ? e.time >= from : e.time > from) && e.time <= to;
-    if (!inside) continue;
+    if (!inside(e)) continue;
     if (!e.function.empty()) gameObject().SendMessage(e.function);
     if (!self) return false;
     if (e.callback) e.callback();

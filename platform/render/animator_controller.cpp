@@ -8,13 +8,4 @@ const AnimatorState* AnimatorController::FindState(std::string_view name) const 
   return nullptr;
 }
 
-std::vector<const AnimatorTransition*> AnimatorController::TransitionsFrom(std::string_view state) const {
-  std::vector<const AnimatorTransition*> out;
-  for (const AnimatorTransition& t : transitions_)
-    if (t.from == state) out.push_back(&t);
-  for (const AnimatorTransition& t : transitions_)
-    if (t.from.empty()) out.push_back(&t);
-  return out;
-}
-
 }  // namespace plat

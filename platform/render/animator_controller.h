@@ -64,9 +64,15 @@ class AnimatorController {
   const AnimatorState* FindState(std::string_view name) const;
   const AnimatorState* entryState() const { return states_.empty() ? nullptr : &states_.front(); }
   const std::vector<AnimatorState>& states() const { return states_; }
-  // Transitions leaving `state` in the order they are tried: its own first,
-  // then those from any state, each in the order added.
-  std::vector<const AnimatorTransition*> TransitionsFrom(std::string_view state) const;
+  // Calls fn on the transitions leaving `state` in the order they are tried
+  // (its own first, then those from any state, each in the order added)
+  // until fn returns true.
+  template <typename Fn> void ForEachTransitionFrom(std::string_view state, Fn&& fn) const {
+    for (const AnimatorTransition& t : transitions_)
+      if (t.from == state && fn(t)) return;
+    for (const AnimatorTransition& t : transitions_)
+      if (t.from.empty() && fn(t)) return;
+  }
 
  private:
   std::vector<AnimatorState> states_;

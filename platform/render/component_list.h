@@ -12,24 +12,53 @@ template <typename T>
 class ComponentList {
  public:
   void Add(T& component) {
-    if (std::find(items_.begin(), items_.end(), Ref<T>(&component)) == items_.end()) items_.emplace_back(&component);
+    std::vector<Ref<T>>& items = Editable();
+    if (std::find(items.begin(), items.end(), Ref<T>(&component)) == items.end()) items.emplace_back(&component);
   }
-  void Remove(T& component) { std::erase(items_, Ref<T>(&component)); }
+  void Remove(T& component) { std::erase(Editable(), Ref<T>(&component)); }
 
-  // Calls fn for every live member, in registration order. Members added
-  // during the pass wait for the next one; members removed are skipped.
+  // Calls fn for every live member, in registration order. The pass sees the
+  // members as they were when it began: members added during it wait for the
+  // next one, members that die are skipped. Changes made during a pass go to
+  // a copy that replaces the list when the pass ends, so a pass that changes
+  // nothing allocates nothing.
   template <typename Fn>
   void ForEach(Fn&& fn) {
-    const auto snapshot = items_;
-    for (const Ref<T>& ref : snapshot)
-      if (T* t = ref.Get()) fn(*t);
-    std::erase_if(items_, [](const Ref<T>& ref) { return !ref; });
+    struct Pass {
+      ComponentList& list;
+      explicit Pass(ComponentList& l) : list(l) { ++list.passes_; }
+      ~Pass() {
+        if (--list.passes_ == 0) list.Settle();
+      }
+    } pass(*this);
+    for (size_t i = 0, n = items_.size(); i < n; ++i)
+      if (T* t = items_[i].Get()) fn(*t);
   }
 
-  size_t size() const { return items_.size(); }
+  size_t size() const { return edited_ ? next_.size() : items_.size(); }
 
  private:
+  void Settle() {
+    if (edited_) {
+      items_.swap(next_);
+      next_.clear();
+      edited_ = false;
+    }
+    std::erase_if(items_, [](const Ref<T>& ref) { return !ref; });
+  }
+  std::vector<Ref<T>>& Editable() {
+    if (passes_ == 0) return items_;
+    if (!edited_) {
+      next_ = items_;
+      edited_ = true;
+    }
+    return next_;
+  }
+
   std::vector<Ref<T>> items_;
+  std::vector<Ref<T>> next_;  // the list after the changes made during the current pass
+  int passes_ = 0;
+  bool edited_ = false;
 };
 
 }  // namespace plat

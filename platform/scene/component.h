@@ -6,10 +6,12 @@
 // active object), OnEnable each time it becomes active and enabled, Start
 // before its first Update, Update and LateUpdate each frame while active and
 // enabled, OnDisable when it stops being so, OnDestroy once before it dies.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/routine/routine.h"
@@ -75,14 +77,42 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  template <typename T> friend struct ComponentSteps;
+
+  // The per-frame steps of this component's type (ComponentSteps).
+  enum StepBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kApplicationQuit = 4, kStart = 8, kChildrenChanged = 16 };
+
   GameObject* game_object_ = nullptr;
   std::map<std::string, std::function<void()>, std::less<>> operations_;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
   bool live_ = false;  // active in hierarchy, enabled, and OnEnable has run
-  size_t live_index_ = 0;  // place in the World's update list while live
   bool destroying_ = false;
+  uint8_t steps_ = 0;
+  uint32_t step_index_[3] = {};  // places in the World's Update, LateUpdate and quit lists while live
+};
+
+// The steps a component type overrides. Only components with a per-frame
+// step join the World's stepping list, so idle components cost nothing a
+// frame. An override the engine cannot name (declared private or protected
+// in the type) counts as one; only a step visibly inherited from Component
+// does not.
+template <typename T> struct ComponentSteps {
+#define PLAT_OVERRIDES_STEP(step)                                         \
+  [] {                                                                    \
+    if constexpr (requires { &T::step; })                                 \
+      return !std::is_same_v<decltype(&T::step), void (Component::*)()>; \
+    else                                                                  \
+      return true;                                                        \
+  }()
+  static constexpr uint8_t value =
+      (PLAT_OVERRIDES_STEP(Update) ? Component::kUpdate : 0) |
+      (PLAT_OVERRIDES_STEP(LateUpdate) ? Component::kLateUpdate : 0) |
+      (PLAT_OVERRIDES_STEP(OnApplicationQuit) ? Component::kApplicationQuit : 0) |
+      (PLAT_OVERRIDES_STEP(Start) ? Component::kStart : 0) |
+      (PLAT_OVERRIDES_STEP(OnTransformChildrenChanged) ? Component::kChildrenChanged : 0);
+#undef PLAT_OVERRIDES_STEP
 };
 
 }  // namespace plat

@@ -30,9 +30,11 @@ void GameObject::SetActive(bool active) {
   world_->Reconcile(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t steps) {
   Component* raw = component.get();
   raw->game_object_ = this;
+  raw->steps_ = steps;
+  Transform::NoteHierarchyChange();
   components_.push_back(std::move(component));
   world_->ReconcileComponent(*raw);
 }

@@ -14,6 +14,7 @@ namespace plat {
 
 class Component;
 class Transform;
+template <typename T> struct ComponentSteps;
 class Template;
 class World;
 
@@ -48,7 +49,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), ComponentSteps<T>::value);
     return raw;
   }
   template <typename T> T* GetComponent() const {
@@ -111,7 +112,7 @@ class GameObject final : public Object {
   friend class Component;
   friend GameObject* Instantiate(const std::shared_ptr<const Template>& t, Transform* parent);
   GameObject(World& world, std::string name);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t steps);
   static bool Usable(const Component* c);
   template <typename T> void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;

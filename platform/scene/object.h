@@ -3,9 +3,12 @@
 // the generation-checked handle that code keeps instead of a raw pointer.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <string>
 #include <vector>
+
+#include "platform/scene/object_storage.h"
 
 namespace plat {
 
@@ -15,6 +18,12 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Game objects and components live in pooled storage (ObjectStorage).
+  static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectStorage::Release(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
 
   // Unique for the run; never reused.
   int32_t GetInstanceID() const { return instance_id_; }
@@ -31,8 +40,13 @@ class Object {
 // dies, so an old handle to that slot no longer resolves.
 class ObjectRegistry {
  public:
-  static Object* Resolve(uint32_t slot, uint32_t generation);
-  static size_t LiveCount();
+  // Inline: every handle dereference comes through here.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
+  static size_t LiveCount() { return slots_.size() - free_slots_.size(); }
 
  private:
   friend class Object;
@@ -40,8 +54,8 @@ class ObjectRegistry {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<uint32_t>& FreeSlots();
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<uint32_t> free_slots_;
 };
 
 // Weak handle to a game object or component. Tests false once the target is

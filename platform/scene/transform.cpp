@@ -6,6 +6,24 @@
 #include "platform/world/world.h"
 
 namespace plat {
+namespace {
+uint64_t g_hierarchy_generation = 1;
+}  // namespace
+
+uint64_t Transform::HierarchyGeneration() { return g_hierarchy_generation; }
+
+void Transform::NoteHierarchyChange() { ++g_hierarchy_generation; }
+
+uint64_t Transform::ObserveChanges() {
+  change_epoch_ = last_change_stamp_ + 1;
+  return last_change_stamp_;
+}
+
+void Transform::StampSubtree() {
+  change_stamp_ = ++last_change_stamp_;
+  for (Transform* child : children_)
+    if (child->change_stamp_ < change_epoch_) child->StampSubtree();
+}
 
 Mat4 Transform::localToWorldMatrix() const {
   const Mat4 local = Mat4::TRS(local_position_, local_rotation_, local_scale_);
@@ -18,6 +36,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   local_position_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  Touch();
 }
 
 Quat Transform::rotation() const {
@@ -26,6 +45,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
   local_rotation_ = (parent_ ? Quat::Inverse(parent_->rotation()) * q : q).Normalized();
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -66,6 +86,8 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     local_scale_ = {safe_div(world_scale.x, parent_scale.x), safe_div(world_scale.y, parent_scale.y),
                     safe_div(world_scale.z, parent_scale.z)};
   }
+  Touch();
+  ++g_hierarchy_generation;
   World& world = object.world();
   const Ref<GameObject> new_parent(parent_ ? &parent_->gameObject() : nullptr);
   world.RefreshHierarchyActive(object);

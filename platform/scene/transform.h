@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a game object and its place in the hierarchy. Every game
 // object has exactly one, created with it.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,25 @@ class Transform final : public Component {
  public:
   // Local placement, relative to the parent.
   Vec3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 p) { local_position_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    local_position_ = p;
+    Touch();
+  }
   Quat localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quat q) { local_rotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    local_rotation_ = q.Normalized();
+    Touch();
+  }
   Vec3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    local_rotation_ = Quat::Euler(degrees);
+    Touch();
+  }
   Vec3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 s) { local_scale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    local_scale_ = s;
+    Touch();
+  }
 
   // World placement.
   Vec3 position() const;
@@ -50,6 +63,8 @@ class Transform final : public Component {
   Vec3 TransformVector(Vec3 v) const { return localToWorldMatrix().MultiplyVector(v); }
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
   void Rotate(Vec3 euler_degrees) { SetLocalRotation(local_rotation_ * Quat::Euler(euler_degrees)); }
+  // Turns by `degrees` about `axis`, in the transform's own frame.
+  void Rotate(Vec3 axis, float degrees) { SetLocalRotation(local_rotation_ * Quat::AngleAxis(degrees, axis)); }
   void LookAt(Vec3 target, Vec3 up = Vec3::Up()) { SetRotation(Quat::LookRotation(target - position(), up)); }
 
   // Hierarchy.
@@ -71,11 +86,33 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void DetachChildren();
 
+  // Change tracking for caches of world placement (physics keeps world
+  // shapes). A transform's stamp moves past every earlier stamp whenever its
+  // world placement may change: its own local values, an ancestor's, or its
+  // parent. ObserveChanges() returns the latest stamp handed out; a transform
+  // changed after the call has a larger one.
+  uint64_t changeStamp() const { return change_stamp_; }
+  static uint64_t ObserveChanges();
+  // Moves on whenever a parent changes or a component joins or leaves an
+  // object, so caches of what lies up the hierarchy know to look again.
+  static uint64_t HierarchyGeneration();
+  static void NoteHierarchyChange();
+
  private:
   friend class GameObject;
   friend class World;
   Transform() = default;
+  // Stamps this subtree. Within one observation period a stamped transform's
+  // whole subtree is stamped, so a repeated change stops at once.
+  void Touch() {
+    if (change_stamp_ < change_epoch_) StampSubtree();
+  }
+  void StampSubtree();
+  static inline uint64_t last_change_stamp_ = 0;  // the latest stamp handed out
+  static inline uint64_t change_epoch_ = 1;       // stamps from here on came after the last observation
 
+  // The stamp first: a change writes it beside the local values.
+  uint64_t change_stamp_ = 0;
   Vec3 local_position_{};
   Quat local_rotation_{};
   Vec3 local_scale_{1, 1, 1};

@@ -30,6 +30,9 @@ World::~World() {
   for (size_t i = 0; i < objects_.size(); ++i)
     if (GameObject* o = objects_[i].get(); o && !o->destroying_ && !o->transform().parent()) DestroyNow(*o);
   objects_.clear();
+  // Systems may look each other up as they go: from here on through the map only.
+  tearing_down_ = true;
+  system_slots_.clear();
   systems_.clear();
   ordered_systems_.clear();
   routines_.reset();
@@ -46,14 +49,14 @@ World& World::Current() {
 
 World* World::TryCurrent() { return g_current; }
 
-void World::Guard(const Component* component, const char* step, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(component ? component->name() : "") + " " + step + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string(component ? component->name() : "") + " " + step + ": unknown exception");
-  }
+void World::LogStepFailure(const Component* component, const char* step, const char* what) {
+  Log::Error(std::string(component ? component->name() : "") + " " + step + ": " + what);
+}
+
+void World::CacheSystem(size_t slot, FrameSystem* system) const {
+  if (tearing_down_) return;
+  if (slot >= system_slots_.size()) system_slots_.resize(slot + 1, nullptr);
+  system_slots_[slot] = system;
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
@@ -133,16 +136,30 @@ void World::ReconcileComponent(Component& c) {
 }
 
 void World::SetLive(Component& c, bool live) {
+  static constexpr uint8_t kListStep[kStepLists] = {Component::kUpdate, Component::kLateUpdate,
+                                                    Component::kApplicationQuit};
   c.live_ = live;
   if (live) {
-    c.live_index_ = live_.size();
-    live_.push_back(&c);
-    if (!c.started_) pending_start_.push_back(Ref<Component>(&c));
+    for (uint8_t l = 0; l < kStepLists; ++l)
+      if (c.steps_ & kListStep[l]) {
+        c.step_index_[l] = static_cast<uint32_t>(step_lists_[l].items.size());
+        step_lists_[l].items.push_back(&c);
+      }
+    // A component with neither Start nor a per-frame step has nothing to start.
+    if (!c.started_) {
+      if (c.steps_ & (Component::kStart | Component::kUpdate | Component::kLateUpdate))
+        pending_start_.push_back(Ref<Component>(&c));
+      else
+        c.started_ = true;
+    }
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    if (c.live_index_ < live_.size() && live_[c.live_index_] == &c) {
-      live_[c.live_index_] = nullptr;
-      ++live_holes_;
+    for (uint8_t l = 0; l < kStepLists; ++l) {
+      StepList& list = step_lists_[l];
+      if ((c.steps_ & kListStep[l]) && c.step_index_[l] < list.items.size() && list.items[c.step_index_[l]] == &c) {
+        list.items[c.step_index_[l]] = nullptr;
+        ++list.holes;
+      }
     }
     routines_->StopAll(&c);
     delayed_->CancelAll(&c);
@@ -185,6 +202,7 @@ void World::DestroyNow(GameObject& object) {
   Reconcile(object);
   if (!self) return;
   std::vector<Ref<GameObject>> subtree;
+  Transform::NoteHierarchyChange();
   std::function<void(GameObject&)> collect = [&](GameObject& g) {
     g.destroying_ = true;
     subtree.push_back(Ref<GameObject>(&g));
@@ -224,10 +242,13 @@ void World::DestroyNow(GameObject& object) {
 
 void World::NotifyChildrenChanged(GameObject& parent) {
   if (parent.destroying_) return;
-  // A handler may add or remove components; walk a snapshot of weak handles.
+  // A handler may add or remove components; walk a snapshot of weak handles,
+  // made only when some component listens.
+  auto listens = [](const std::unique_ptr<Component>& c) { return c->live_ && (c->steps_ & Component::kChildrenChanged); };
+  if (std::none_of(parent.components_.begin(), parent.components_.end(), listens)) return;
   std::vector<Ref<Component>> listeners;
   for (auto& c : parent.components_)
-    if (c->live_) listeners.emplace_back(c.get());
+    if (listens(c)) listeners.emplace_back(c.get());
   for (auto& ref : listeners)
     if (Component* c = ref.Get(); c && c->live_)
       Guard(c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
@@ -236,6 +257,7 @@ void World::NotifyChildrenChanged(GameObject& parent) {
 void World::DestroyComponentNow(Component& c) {
   if (c.live_) SetLive(c, false);
   c.destroying_ = true;
+  Transform::NoteHierarchyChange();
   if (c.awakened_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
   routines_->StopAll(&c);
   delayed_->CancelAll(&c);
@@ -306,18 +328,20 @@ void World::Step(double real_delta) {
   if (time_.delta_time > 0) ForEachSystem([&](FrameSystem& s) { s.FixedStep(time_.delta_time); });
 
   RunStarts();
-  const size_t live_count = live_.size();
-  for (size_t i = 0; i < live_count; ++i)
-    if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "Update", [&] { c->Update(); });
+  // Index loops up to the count at the start: components enabled during the
+  // pass wait for the next frame.
+  const std::vector<Component*>& updates = step_lists_[kUpdateList].items;
+  for (size_t i = 0, n = updates.size(); i < n; ++i)
+    if (Component* c = updates[i]; c && c->started_) Guard(c, "Update", [c] { c->Update(); });
   delayed_->RunDue();
   routines_->ResumeDue();
   ForEachSystem([](FrameSystem& s) { s.AfterUpdate(); });
   scenes_->Tick();
 
   RunStarts();
-  const size_t late_count = live_.size();
-  for (size_t i = 0; i < late_count; ++i)
-    if (Component* c = live_[i]; c && c->live_ && c->started_) Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+  const std::vector<Component*>& late_updates = step_lists_[kLateUpdateList].items;
+  for (size_t i = 0, n = late_updates.size(); i < n; ++i)
+    if (Component* c = late_updates[i]; c && c->started_) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
   ForEachSystem([](FrameSystem& s) { s.AfterLateUpdate(); });
 
   routines_->ResumeEndOfFrame();
@@ -351,10 +375,12 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::CompactStorage() {
-  if (live_holes_ > 0) {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->live_index_ = i;
-    live_holes_ = 0;
+  for (uint8_t l = 0; l < kStepLists; ++l) {
+    StepList& list = step_lists_[l];
+    if (list.holes == 0) continue;
+    std::erase(list.items, nullptr);
+    for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->step_index_[l] = static_cast<uint32_t>(i);
+    list.holes = 0;
   }
   if (object_holes_ > 64 && object_holes_ * 4 > objects_.size()) {
     std::erase_if(objects_, [](auto& o) { return !o; });
@@ -366,8 +392,9 @@ void World::CompactStorage() {
 void World::Quit() {
   if (quit_requested_) return;
   quit_requested_ = true;
-  for (size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  const std::vector<Component*>& quitters = step_lists_[kQuitList].items;
+  for (size_t i = 0; i < quitters.size(); ++i)
+    if (Component* c = quitters[i]) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 }  // namespace plat

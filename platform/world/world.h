@@ -12,6 +12,7 @@
 // run exactly. There is one current World at a time; the static facades
 // (Time, scene lookups) read it.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,12 @@ class World {
   void Quit();
   bool QuitRequested() const { return quit_requested_; }
   float FixedDelta() const { return config_.fixed_delta; }
+  // The Update and LateUpdate calls a frame makes now: only live components
+  // whose type overrides a step are visited.
+  size_t StepCallsPerFrame() const {
+    return step_lists_[kUpdateList].items.size() - step_lists_[kUpdateList].holes +
+           step_lists_[kLateUpdateList].items.size() - step_lists_[kLateUpdateList].holes;
+  }
 
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
@@ -96,17 +103,29 @@ class World {
   DelayedCalls& delayedCalls() { return *delayed_; }
 
   // The frame system of type T, made on first use.
+  // Per-frame code asks for systems often: a slot per type answers without
+  // the map's lookup by type name.
   template <typename T> T& System() {
+    const size_t slot = SystemSlot<T>();
+    if (slot < system_slots_.size() && system_slots_[slot]) return static_cast<T&>(*system_slots_[slot]);
     auto it = systems_.find(std::type_index(typeid(T)));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    if (it != systems_.end()) {
+      CacheSystem(slot, it->second.get());
+      return static_cast<T&>(*it->second);
+    }
     auto owned = std::make_unique<T>();
     T& ref = *owned;
     AddSystem(std::type_index(typeid(T)), std::move(owned));
+    CacheSystem(slot, &ref);
     return ref;
   }
   template <typename T> T* FindSystem() const {
+    const size_t slot = SystemSlot<T>();
+    if (slot < system_slots_.size() && system_slots_[slot]) return static_cast<T*>(system_slots_[slot]);
     auto it = systems_.find(std::type_index(typeid(T)));
-    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it == systems_.end()) return nullptr;
+    CacheSystem(slot, it->second.get());
+    return static_cast<T*>(it->second.get());
   }
 
   // While held, new objects and components wait to be woken until the last
@@ -123,7 +142,15 @@ class World {
   };
 
   // Runs one engine callback; an exception is logged with its message and the frame goes on.
-  static void Guard(const Component* component, const char* step, const std::function<void()>& fn);
+  template <typename Fn> static void Guard(const Component* component, const char* step, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogStepFailure(component, step, e.what());
+    } catch (...) {
+      LogStepFailure(component, step, "unknown exception");
+    }
+  }
 
  private:
   friend class GameObject;
@@ -131,7 +158,13 @@ class World {
   friend class Transform;
   friend class SceneManager;
 
+  static void LogStepFailure(const Component* component, const char* step, const char* what);
   void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+  template <typename T> static size_t SystemSlot() {
+    static const size_t slot = next_system_slot_++;
+    return slot;
+  }
+  void CacheSystem(size_t slot, FrameSystem* system) const;
   void RegisterObject(std::unique_ptr<GameObject> object);
   // Brings every component of the subtree in line with its active and enabled
   // state, running Awake, OnEnable and OnDisable as needed.
@@ -152,8 +185,14 @@ class World {
   bool quit_requested_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t object_holes_ = 0;
-  std::vector<Component*> live_;  // active and enabled, in enable order; holes are nullptr
-  size_t live_holes_ = 0;
+  // Live components that override Update, LateUpdate or OnApplicationQuit,
+  // one list per step, in enable order; holes are nullptr.
+  struct StepList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  enum : uint8_t { kUpdateList, kLateUpdateList, kQuitList, kStepLists };
+  StepList step_lists_[kStepLists];
   std::vector<Ref<Component>> pending_start_;
   struct PendingDestroy {
     Ref<Object> target;
@@ -167,6 +206,9 @@ class World {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;
   std::map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
+  static inline size_t next_system_slot_ = 0;
+  mutable std::vector<FrameSystem*> system_slots_;  // by SystemSlot<T>(); empty while tearing down
+  bool tearing_down_ = false;
   std::vector<FrameSystem*> ordered_systems_;
   std::vector<FrameSystem*> phase_systems_;  // the phase being run
   World* previous_current_ = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class Renderer;
 
 namespace Qorv::Loftra {
 
+class BoxClose;
 class GridComponent;
 class ItemObject;
 class PackObject;
@@ -68,6 +70,7 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   plat::Ref<plat::Renderer> planeRender;
   plat::TemplateRef trailScore, boxClose, coinTemplate, coinFloating;
   std::shared_ptr<plat::IntVariable> CurrentStageIndex;
+  plat::Ref<plat::GameObject> scoreObject;  // where score trails land
 
   // ---- Run-time state.
   int32_t Col = 0;
@@ -91,6 +94,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   plat::Ref<plat::Camera> Camera;
   DynamicArray<plat::Ref<plat::GameObject>> cleanPool{kCleanPoolCapacity};
   float countDownTime = 0;
+  std::vector<RequireDataInstanced> currentRequire;  // the stage's goals in progress
+  std::map<int32_t, plat::Ref<BoxClose>> boxPool;   // closing boxes open, by pack identity
   bool quitting = false;
   int32_t collectCoint = 0;
 
@@ -124,6 +129,29 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   GridComponent* GetGrid(plat::Vec2Int position) const;
   void StopCheck() {}
 
+  // ---- Merging (level_manager_merge.cpp).
+  void CheckGrid(std::span<GridComponent* const> checkGrids);
+  void GetGridAround(const GridComponent& grid);
+  GridComponent* GetBestGridAroundForType(int32_t index, std::span<GridComponent* const> mainGrid) const;
+  // Larger counts first; equal counts keep their type order.
+  static bool Comparison(const ItemPackCalculator& a, const ItemPackCalculator& b);
+  void Strike(int32_t index, plat::Vec3 position);
+  void Combo(int32_t index, plat::Vec3 position);
+
+  // ---- Clearing (level_manager_collect.cpp).
+  // The route of a clearing pack's item in slot `index`; `grid` is the cell the pack was on.
+  void Collect(ItemObject& item, int32_t index, GridComponent* grid);
+  // The first goal in progress of this item type (any kind).
+  RequireDataInstanced* GoalFor(int32_t type);
+  // Animations in flight that keep the board from rest.
+  int32_t DirtyCheckSave() const { return dirtyCheckSave_; }
+  void SetDirtyCheckSave(int32_t value);
+  bool IsCleaningUp() const { return cleaningUp_; }
+  // The stage's goals, fresh.
+  void ResetRequire();
+  // Hits the tile items of a cleared cell and of its neighbours.
+  void ExplosionAround(GridComponent& grid);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -142,10 +170,14 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void SlideIn(TrayBehavior& tray, int32_t t);
 
   plat::ObjectPool& PackPool() const;
+  BoxClose* OpenBox(PackObject* pack, int32_t packId);
+  void SendScoreTrail(plat::Vec3 from);
   void PayCoin(const plat::Ref<plat::GameObject>& coin);
 
   std::vector<plat::TemplateRef> itemTemplates_;  // per item type, found once per level start
   bool isEndGame_ = false;
+  bool cleaningUp_ = false;
+  int32_t dirtyCheckSave_ = 0;
   plat::Subscription stageChanged_;
   plat::Subscription startDrag_;
   plat::Subscription stopDrag_;

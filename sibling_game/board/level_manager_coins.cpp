@@ -93,7 +93,10 @@ void LevelManager::PayCoin(const plat::Ref<plat::GameObject>& coin) {
 }
 
 void LevelManager::CleanUp() {
+  // Stopped settling jumps clear no pack while the board is taken down.
+  cleaningUp_ = true;
   plat::Tweens::KillAll(false);
+  cleaningUp_ = false;
   plat::ObjectPool& main = plat::ObjectPool::Get("Main");
   for (int32_t i = cleanPool.Count() - 1; i >= 0; --i)
     if (plat::GameObject* coin = cleanPool[i].Get(); coin && main.IsSpawned(coin)) main.Despawn(coin);

@@ -63,6 +63,7 @@ void LevelManager::LoadLevel() {
   // A fresh level plays from its first stage (its change event runs ChangeStage).
   if (CurrentStageIndex) CurrentStageIndex->SetValue(0);
   if (!CurrentStage) ChangeStage();
+  ResetRequire();
 
   // 9, 10. Cells and table pieces, then the pieces' patterns.
   BuildCells(*CurrentLevelData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "platform/scene/object.h"
 
 namespace Qorv::Loftra {
 
@@ -54,11 +55,15 @@ struct LevelData {
   const class LevelContainer* container_ = nullptr;
 };
 
+class GridComponent;
+
 // A goal in progress (the goal rules fill it).
 struct RequireDataInstanced {
   RequireData Require;
   int32_t currentCount = 0;
   int32_t state = 0;
+  // The cell whose clearing pack will complete the goal; never stored.
+  plat::Ref<GridComponent> GridFull;
 };
 
 // Declared for the level tooling; nothing reads or writes it.

@@ -98,6 +98,14 @@ void GridComponent::SetTileIndex(int32_t index) {
 }
 
 void GridComponent::Collect() { Play(collectPlayer); }
+
+void GridComponent::Explosion(GridComponent& from) {
+  ItemOnTileBehaviour* item = Item.Get();
+  if (!item) return;
+  item->Explosion(from, 1);
+  Play(explosionPlayer);
+}
+
 void GridComponent::Drop() { Play(dropPlayer); }
 void GridComponent::ExplosionCash() { Play(explosionCash); }
 

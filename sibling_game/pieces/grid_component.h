@@ -55,6 +55,8 @@ class GridComponent final : public plat::Component {
 
   void Collect();
   void Drop();
+  // A hit from a clearing pack on `from`: the tile item here takes damage 1.
+  void Explosion(GridComponent& from);
   void ExplosionCash();
 
  protected:

@@ -27,6 +27,18 @@ class ItemOnTileBehaviour : public plat::Component {
   plat::Ref<GridComponent> Parent;
 
   int32_t GetData() const { return currentHealth; }
+  // Restores saved damage (shown by the look of that damage).
+  void ApplyData(int32_t damage);
+  // A hit from `from` (the cell itself or a neighbour).
+  virtual void Explosion(GridComponent& from, int32_t damage);
+  void DestroyItem();
+  // Announces the item to the tile-item goals.
+  void CollectEvent();
+};
+
+// A tile item is collected (on the event bus).
+struct CollectItemTileEvent {
+  plat::Ref<ItemOnTileBehaviour> item;
 };
 
 class GrassItem final : public ItemOnTileBehaviour {};

@@ -1,9 +1,12 @@
 #include "sibling_game/pieces/pack_object.h"
 
+#include <array>
+
 #include "platform/fx/feedback_player.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
+#include "sibling_game/pieces/grid_component.h"
 #include "sibling_game/pieces/item_object.h"
 
 namespace Qorv::Loftra {
@@ -31,6 +34,43 @@ void PackObject::AddItem(ItemObject& item) {
     item.transform().SetLocalRotation(plat::Quat::Identity());
     return;
   }
+}
+
+std::vector<plat::Ref<ItemObject>> PackObject::GetAllItem(int32_t index) const {
+  std::vector<plat::Ref<ItemObject>> found;
+  for (const SlotInPack& slot : slots)
+    if (ItemObject* item = slot.Item.Get(); item && item->Index == index) found.emplace_back(item);
+  return found;
+}
+
+int32_t PackObject::CountOf(int32_t index) const {
+  int32_t count = 0;
+  for (const SlotInPack& slot : slots)
+    if (const ItemObject* item = slot.Item.Get(); item && item->Index == index) ++count;
+  return count;
+}
+
+bool PackObject::IsAbleCollect() const {
+  if (slots.empty()) return false;
+  const ItemObject* first = slots.front().Item.Get();
+  return first && CountOf(first->Index) >= kSlotCount;
+}
+
+void PackObject::Sort() {
+  std::array<ItemObject*, kSlotCount> ordered{};
+  size_t count = 0;
+  for (const SlotInPack& slot : slots)
+    if (ItemObject* item = slot.Item.Get(); item && count < ordered.size()) ordered[count++] = item;
+  for (size_t k = 0; k < count && k < slots.size(); ++k) slots[k].SetItem(*ordered[k]);
+}
+
+void PackObject::RemoveItem(ItemObject& item) {
+  for (SlotInPack& slot : slots) slot.RemoveItem(item);
+}
+
+GridComponent* PackObject::Cell() const {
+  plat::GameObject* parent = CurrentParent.Get();
+  return parent ? parent->GetComponent<GridComponent>() : nullptr;
 }
 
 bool PackObject::IsEmpty() const {
@@ -62,10 +102,16 @@ void PackObject::OnSpawned() {
 
 void PackObject::OnDespawned() {
   CurrentParent = {};
+  LastParent = {};
   SelectGrid = {};
   IsDragging = IsCollecting = PackCombo = IsDestroyed = false;
-  tweenObject.clear();
   plat::Tweens::Kill(transform());
+  FinishClearing(false);
+  clearingStarted_ = false;
+  // Items still listed land in other packs or have gone with this one.
+  for (const auto& moving : tweenObject)
+    if (ItemObject* item = moving.Get(); item && item->listedBy.Get() == this) item->listedBy = {};
+  tweenObject.clear();
   if (plat::FeedbackPlayer* player = dropPlayer.Get()) player->StopFeedbacks();
 }
 

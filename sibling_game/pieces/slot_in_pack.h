@@ -29,6 +29,14 @@ struct SlotInPack {
   plat::Ref<plat::GameObject> slotObject;  // the place's anchor
   plat::Ref<ItemObject> Item;              // none when free
   plat::Ref<class PackObject> PackObject;  // the owner, set before its first frame
+
+  // Takes the item from the place it is in, keeping its world position; its
+  // settling jump later brings it home.
+  void SetItem(ItemObject& item);
+  // Frees the place when it holds this item.
+  void RemoveItem(ItemObject& item);
+  // This place as a handle (nothing when it has no owner).
+  SlotHandle Handle() const;
 };
 
 }  // namespace Qorv::Loftra

@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "sibling_game/level_data/game_config.h"
+#include "sibling_game/pieces/box_close.h"
 #include "sibling_game/pieces/grid_component.h"
 #include "sibling_game/pieces/item_object.h"
 #include "sibling_game/pieces/item_on_tile_behaviour.h"
@@ -220,7 +221,7 @@ void BuildCoin(plat::GameObject& root) {
 }
 
 void BuildLabel(plat::GameObject& root) {
-  root.AddComponent<plat::Text>();
+  root.AddComponent<StrikeText>()->textStrike = root.AddComponent<plat::Text>();
   root.AddComponent<plat::TweenPlayer>()->duration = 0.6f;
 }
 
@@ -230,6 +231,11 @@ void BuildBread(plat::GameObject& root) {
 
 void BuildBoxClose(plat::GameObject& root) {
   AddModel(Child(root, "Model"), TrayBlockMesh("TrayBoxClose", {kPackSize, 0.5f, kPackSize}, {0.72f, 0.52f, 0.34f, 1}));
+  auto* box = root.AddComponent<BoxClose>();
+  for (int i = 0; i < 6; ++i)
+    box->slots.emplace_back(&Child(root, "Slot" + std::to_string(i), {0.25f * static_cast<float>(i % 3 - 1), 0.3f,
+                                                                       0.25f * static_cast<float>(i / 3) - 0.12f}));
+  box->flyplayer = root.AddComponent<plat::FeedbackPlayer>();
 }
 
 }  // namespace

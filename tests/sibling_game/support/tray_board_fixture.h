@@ -1,0 +1,29 @@
+#pragma once
+// Small boards for the merge and clearing rules: a plain level of one stage,
+// packs placed on cells as a drop leaves them, and what a drop's completion
+// runs (one merge pass per dropped cell).
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/vector.h"
+#include "sibling_game/level_data/level_records.h"
+#include "sibling_game/support/tray_scene_run.h"
+
+namespace Qorv::Loftra {
+class LevelManager;
+class PackObject;
+}  // namespace Qorv::Loftra
+
+namespace Qorv::Loftra::testing {
+
+// A cols x rows level of plain cells with one stage of these goals.
+TraySceneRun::Options FixtureLevel(int32_t cols, int32_t rows, std::vector<RequireData> goals = {});
+
+// A pack of these item types standing on the cell, settled.
+PackObject* PlacePack(LevelManager& board, plat::Vec2Int at, const std::vector<int32_t>& types);
+// The item types in the cell's pack, slot by slot (-1 free); empty when the cell holds none.
+std::vector<int32_t> CellTypes(const LevelManager& board, plat::Vec2Int at);
+// What a drop's completion runs for these cells.
+void CompleteDrop(LevelManager& board, const std::vector<plat::Vec2Int>& cells);
+
+}  // namespace Qorv::Loftra::testing
