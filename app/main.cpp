@@ -24,6 +24,7 @@
 #include "platform/log/log.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
+#include "platform/time/device_clock.h"
 #include "platform/world/world.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "tools/bot/automation_run.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
                          ->expected(0, 1);
   std::string input_file;
   app.add_option("--input", input_file, "Play this input script (timed taps, clicks and keys; see docs)");
+  std::string clock_start;
+  app.add_option("--clock", clock_start,
+                 "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
+                 "frame loop; input scripts move it with clock lines");
   std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
   std::vector<std::string> sim_overrides;
   app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
@@ -95,6 +100,14 @@ int main(int argc, char** argv) {
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
+  if (!clock_start.empty()) {
+    plat::SystemTime start;
+    if (!plat::ParseLocalDateTime(clock_start, start)) {
+      plat::Log::Error("tazzle: --clock " + clock_start + " is not a local time like 2027-03-01T09:00:00");
+      return 2;
+    }
+    plat::DeviceClock::Set(std::make_shared<plat::RunningDeviceClock>(start, [&world] { return world.time().realtime; }));
+  }
   plat::sdk::SdkSettings sdk_settings = plat::sdk::LoadSdkSettings(settings_file, TAZZLE_SOURCE_DIR);
   for (const std::string& sim : sim_overrides)
     if (!plat::sdk::ApplySimulatorOverride(sdk_settings, sim)) return 2;

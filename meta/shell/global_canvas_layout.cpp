@@ -104,7 +104,7 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root) {
   daily.SetActive(false);
   global->dailyreward = &daily;
   PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});
-  reward.content = &VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400});
+  reward.SetUpList(VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400}));
   global->panelReward = &reward;
   AddDebugPanel(root, *global);
 

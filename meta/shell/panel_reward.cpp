@@ -1,31 +1,33 @@
 #include "meta/shell/panel_reward.h"
 
-#include <string>
-
-#include "framework/ui/ui_build.h"
-#include "platform/world/world.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "framework/ui/ui_grid.h"
+#include "platform/scene/game_object.h"
 
 namespace Qorv::Tazzle {
 
+void PanelReward::SetUpList(plat::GameObject& rows) {
+  content = &rows;
+  auto* grid = rows.AddComponent<VeltoEngine::UI::UIGrid>();
+  grid->col = 1;
+  grid->cellSize = {0, kRowHeight};
+  RewardBox* box = rows.AddComponent<RewardBox>();
+  box->attachMent = &rows;
+  box->templateItem = ItemRewardUI::RowTemplate();
+  box_ = box;
+}
+
 void PanelReward::ShowRewards(std::span<const RewardInfo> rewards) {
-  plat::GameObject* parent = content.Get() ? content.Get() : &gameObject();
-  for (const auto& row : rows_)
-    if (row) plat::DestroyImmediate(&row->gameObject());
-  rows_.clear();
-  const float top = (static_cast<float>(rewards.size()) - 1) * kRowHeight * 0.5f;
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    plat::GameObject& object = VeltoEngine::UI::AddRect(*parent, "ItemReward" + std::to_string(i + 1),
-                                                        {0, top - static_cast<float>(i) * kRowHeight}, {360, 80});
-    auto* row = object.AddComponent<ItemRewardUI>();
-    row->container = &object;
-    row->icon = &VeltoEngine::UI::AddImage(object, "Icon", {-120, 0}, {72, 72}, plat::Color::White());
-    row->textQuantity = &VeltoEngine::UI::AddLabel(object, "Quantity", {60, 0}, {220, 72}, "", 34);
-    row->SetData(rewards[i]);
-    rows_.emplace_back(row);
+  if (RewardBox* box = box_.Get()) {
+    auto list = std::make_shared<RewardBox::DataList>();
+    for (const RewardInfo& reward : rewards) list->push_back(std::make_shared<RewardInfo>(reward));
+    box->SetDataSource(std::move(list));
   }
   Show();
+}
+
+std::vector<ItemRewardUI*> PanelReward::rows() const {
+  RewardBox* box = box_.Get();
+  return box ? box->GetItemsActive() : std::vector<ItemRewardUI*>{};
 }
 
 }  // namespace Qorv::Tazzle

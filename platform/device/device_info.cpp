@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <locale>
 
 #include "platform/app/application.h"
 #include "platform/log/log.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kDeviceIdKey = "DeviceUniqueIdentifier";
 constexpr size_t kDeviceIdBytes = 16;
 
 std::atomic<InternetReachability> g_reachability{InternetReachability::NotReachable};
+std::atomic<char> g_decimal_separator{'\0'};
 
 bool IsDeviceId(std::string_view text) {
   return text.size() == 2 * kDeviceIdBytes &&
@@ -80,6 +82,24 @@ std::string DeviceInfo::SystemLanguage() {
     return language.empty() ? "en" : language;
   }
   return "en";
+}
+
+char DeviceInfo::DecimalSeparator() {
+  if (const char set = g_decimal_separator.load(std::memory_order_relaxed)) return set;
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    try {
+      return std::use_facet<std::numpunct<char>>(std::locale(value)).decimal_point();
+    } catch (const std::exception&) {
+      return '.';  // a locale the system does not have
+    }
+  }
+  return '.';
+}
+
+void DeviceInfo::SetDecimalSeparator(char separator) {
+  g_decimal_separator.store(separator, std::memory_order_relaxed);
 }
 
 std::string DeviceInfo::ApplicationVersion() { return Application::version(); }

@@ -23,6 +23,12 @@ class DeviceInfo {
   // The language code of a POSIX locale name, or "" when it names none.
   static std::string LanguageOfLocaleName(std::string_view locale_name);
 
+  // The decimal separator of the device's number culture (LC_ALL,
+  // LC_NUMERIC, then LANG; "." when none is set or installed), unless one was set.
+  static char DecimalSeparator();
+  // Overrides the culture's separator (tests); '\0' returns to the culture's.
+  static void SetDecimalSeparator(char separator);
+
   // The version the build stamps in, "0.1.0" when it stamps none.
   static std::string ApplicationVersion();
 

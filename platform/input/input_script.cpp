@@ -9,7 +9,9 @@
 namespace plat {
 namespace {
 
-constexpr std::string_view kActions = "tap, click, down, up, move, key, keydown, keyup, scroll";
+constexpr std::string_view kActions = "tap, click, down, up, move, key, keydown, keyup, scroll, clock";
+
+constexpr int64_t kMaxClockShift = 100LL * 366 * 86400;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -135,6 +137,23 @@ struct LineParser {
         return std::nullopt;
       }
       e.scroll = *notches;
+      return e;
+    }
+    if (action == "clock") {
+      e.action = ScriptedAction::Clock;
+      const std::string_view amount = NextWord(rest);
+      int64_t seconds = 0;
+      const bool signed_number = amount.size() > 1 && (amount.front() == '+' || amount.front() == '-');
+      const char* end = amount.data() + amount.size();
+      const bool read = signed_number && [&] {
+        const auto [ptr, ec] = std::from_chars(amount.data() + 1, end, seconds);
+        return ec == std::errc() && ptr == end;
+      }();
+      if (!read || seconds < 0 || seconds > kMaxClockShift || !rest.empty()) {
+        Fail("clock needs signed whole seconds up to a century: clock +86400 or clock -3600");
+        return std::nullopt;
+      }
+      e.clock_shift = amount.front() == '-' ? -seconds : seconds;
       return e;
     }
     Fail("unknown action " + Quote(action) + " (expected " + std::string(kActions) + ")");

@@ -10,6 +10,7 @@
 //   2.1  up 300 500       release it there
 //   3.0  key Space        press and release a key; keydown / keyup hold and release it
 //   4.0  scroll -1        turn the wheel by notches (positive away from the user)
+//   5.0  clock +86400     move the device clock forwards (or, with "-", back) by whole seconds
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@
 
 namespace plat {
 
-enum class ScriptedAction : uint8_t { TapObject, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll };
+enum class ScriptedAction : uint8_t { TapObject, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll, Clock };
 
 struct ScriptedEvent {
   double time = 0;
@@ -30,6 +31,7 @@ struct ScriptedEvent {
   std::string object;        // tap
   KeyCode key = KeyCode::None;
   float scroll = 0;          // notches
+  int64_t clock_shift = 0;   // clock, seconds
   int line = 0;              // line in the script, for messages
 };
 

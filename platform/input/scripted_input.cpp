@@ -7,6 +7,7 @@
 #include "platform/input/ui_hit_registry.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
+#include "platform/time/device_clock.h"
 #include "platform/world/world.h"
 
 namespace plat {
@@ -95,6 +96,12 @@ void ScriptedInput::Deliver(const ScriptedEvent& e, std::vector<InputEvent>& out
       return;
     case ScriptedAction::Scroll:
       out.push_back(InputEvent::Scroll({0, e.scroll}));
+      return;
+    case ScriptedAction::Clock:
+      if (!DeviceClock::Current().Shift(std::chrono::seconds(e.clock_shift))) {
+        Log::Warning("Input script line " + std::to_string(e.line) + ": clock skipped: the device clock cannot be moved "
+                     "(run with --clock)");
+      }
       return;
   }
 }

@@ -99,8 +99,13 @@ TEST_F(GlobalCanvasTest, TheRewardPanelShowsOneRowPerReward) {
   canvas().panelReward->ShowRewards(rewards);
   ASSERT_EQ(canvas().panelReward->rows().size(), 2u);
   EXPECT_EQ(canvas().panelReward->rows()[1]->textQuantity->text(), "x50");
+  // Stacked and centred on the content, a row height apart.
+  EXPECT_EQ(canvas().panelReward->rows()[0]->transform().localPosition().y, PanelReward::kRowHeight / 2);
+  EXPECT_EQ(canvas().panelReward->rows()[1]->transform().localPosition().y, -PanelReward::kRowHeight / 2);
   canvas().panelReward->ShowRewards(std::span(rewards, 1));
   EXPECT_EQ(canvas().panelReward->rows().size(), 1u);
+  EXPECT_EQ(canvas().panelReward->rows()[0]->textQuantity->text(), "x2");
+  EXPECT_EQ(canvas().panelReward->box()->Items().size(), 2u);  // the second row waits hidden in the pool
   EXPECT_TRUE(canvas().panelReward->IsActive());
   EXPECT_FALSE(canvas().blockTouch->activeSelf());
   EXPECT_FALSE(canvas().dailyreward->activeSelf());

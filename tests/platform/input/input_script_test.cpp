@@ -40,6 +40,11 @@ TEST(InputScript, ParsesEveryActionWithCommentsAndBlankLines) {
   EXPECT_EQ(e[9].action, ScriptedAction::Scroll);
   EXPECT_EQ(e[9].scroll, -1.5f);
   EXPECT_EQ(e[9].line, 12);
+  const InputScript clock = ParseInputScript("1 clock +86400\n2 clock -10800");
+  ASSERT_TRUE(clock.ok()) << clock.errors.front();
+  EXPECT_EQ(clock.events[0].action, ScriptedAction::Clock);
+  EXPECT_EQ(clock.events[0].clock_shift, 86400);
+  EXPECT_EQ(clock.events[1].clock_shift, -10800);
   EXPECT_TRUE(ParseInputScript("").ok());
   EXPECT_TRUE(ParseInputScript("# only a comment").events.empty());
 }
@@ -56,9 +61,9 @@ TEST(InputScript, BadLinesGiveTheirLineNumberAndWhatIsWrong) {
       {"nan tap Box", "line 2: \"nan\" is not a time in seconds (a number from 0 up)"},
       {"1e999 tap Box", "line 2: \"1e999\" is not a time in seconds (a number from 0 up)"},
       {"0.5s tap Box", "line 2: \"0.5s\" is not a time in seconds (a number from 0 up)"},
-      {"0.5", "line 2: missing action after the time (expected tap, click, down, up, move, key, keydown, keyup, scroll)"},
-      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, click, down, up, move, key, keydown, keyup, scroll)"},
-      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, click, down, up, move, key, keydown, keyup, scroll)"},
+      {"0.5", "line 2: missing action after the time (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
+      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
+      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
       {"0.5 tap", "line 2: tap needs an object name: tap NAME"},
       {"0.5 tap   # no name", "line 2: tap needs an object name: tap NAME"},
       {"0.5 down 270", "line 2: down needs a screen point in pixels: down X Y"},
@@ -71,6 +76,10 @@ TEST(InputScript, BadLinesGiveTheirLineNumberAndWhatIsWrong) {
       {"0.5 key None", "line 2: unknown key \"None\""},
       {"0.5 scroll", "line 2: scroll needs one number of wheel notches: scroll -1"},
       {"0.5 scroll up", "line 2: scroll needs one number of wheel notches: scroll -1"},
+      {"0.5 clock 3600", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
+      {"0.5 clock +1.5", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
+      {"0.5 clock +-5", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
+      {"0.5 clock -99999999999", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
       {"0.1 tap Box", "line 2: time 0.1 is earlier than the event before it"},
   };
   for (const BadLine& c : cases) {

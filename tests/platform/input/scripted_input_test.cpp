@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "platform/time/device_clock.h"
 #include "platform/world/world.h"
 
 namespace plat {
@@ -125,6 +126,24 @@ TEST_F(ScriptedInputTest, KeysPressAndRelease) {
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   EXPECT_TRUE(Input::GetKey(KeyCode::A));
   EXPECT_TRUE(source_->Finished());
+}
+
+TEST_F(ScriptedInputTest, ClockLinesMoveTheDeviceClockAtTheirTime) {
+  const SystemTime start = std::chrono::sys_days(std::chrono::year(2027) / 3 / 1);
+  auto previous = DeviceClock::Set(std::make_shared<RunningDeviceClock>(start, [this] { return world_.time().realtime; }));
+  Play("0.5 clock +86400\n1 clock -10800\n", 45);
+  // Summed frame steps stray by nanoseconds.
+  const auto near = [](SystemTime a, SystemTime b) { return std::chrono::abs(a - b) < std::chrono::microseconds(1); };
+  EXPECT_TRUE(near(DeviceClock::Current().Now(), start + std::chrono::seconds(86400) + std::chrono::milliseconds(750)));
+  world_.RunFrames(15);
+  EXPECT_TRUE(near(DeviceClock::Current().Now(), start + std::chrono::seconds(86400 - 10800 + 1)));
+
+  // The system clock cannot be moved: the line is skipped with a warning.
+  DeviceClock::Set(nullptr);
+  LogCapture log;
+  Play("0 clock +60\n", 2);
+  EXPECT_EQ(log.Count("clock skipped"), 1u);
+  DeviceClock::Set(previous);
 }
 
 TEST_F(ScriptedInputTest, ScriptFromAFile) {

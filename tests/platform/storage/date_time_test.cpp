@@ -62,3 +62,32 @@ TEST(TimeSpan, ComponentsOfARemainingWeek) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(DeviceClockText, ParsesOnlyRealLocalTimes) {
+  SystemTime moment;
+  ASSERT_TRUE(ParseLocalDateTime("2027-03-01T09:00:00", moment));
+  EXPECT_EQ(moment, std::chrono::sys_days(std::chrono::year(2027) / 3 / 1) + std::chrono::hours(9));
+  EXPECT_TRUE(ParseLocalDateTime("2028-02-29T23:59:59", moment));
+  for (const char* bad : {"2027-02-29T09:00:00", "2027-03-01 09:00:00", "2027-3-01T09:00:00", "2027-03-01T24:00:00",
+                          "2027-03-01T09:60:00", "0000-01-01T00:00:00", "2027-03-01T09:00:0x", "", "2027-03-01"}) {
+    EXPECT_FALSE(ParseLocalDateTime(bad, moment)) << bad;
+  }
+}
+
+TEST(DeviceClockText, ARunningClockShowsItsStartPlusRunTimeAndShifts) {
+  const SystemTime start = std::chrono::sys_days(std::chrono::year(2027) / 3 / 1);
+  double elapsed = 0;
+  RunningDeviceClock clock(start, [&] { return elapsed; });
+  EXPECT_EQ(DateTime::FromLocalTime(clock.Now()), DateTime::FromCalendar(2027, 3, 1));
+  elapsed = 90;
+  EXPECT_TRUE(clock.Shift(std::chrono::hours(-3)));
+  EXPECT_EQ(DateTime::FromLocalTime(clock.Now()), DateTime::FromCalendar(2027, 2, 28, 21, 1, 30));
+  elapsed = std::nan("");
+  EXPECT_EQ(DateTime::FromLocalTime(clock.Now()), DateTime::FromCalendar(2027, 2, 28, 21));
+}
+
+}  // namespace
+}  // namespace plat
