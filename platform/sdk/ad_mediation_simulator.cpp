@@ -7,6 +7,7 @@
 #include "platform/device/device_info.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/due_work.h"
 #include "platform/sdk/sdk_panels.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/ui/button.h"
@@ -411,7 +412,7 @@ void AdMediationSimulator::Flush() {
 }
 
 void AdMediationSimulator::Pump(double realtime) {
-  if (initDue_ && *initDue_ <= realtime + 1e-6) {
+  if (initDue_ && *initDue_ <= realtime + kDueSlack) {
     initDue_.reset();
     initialized_ = true;
     std::vector<std::function<void()>> notices = initNotices_;
@@ -419,9 +420,9 @@ void AdMediationSimulator::Pump(double realtime) {
   }
   for (size_t i = 0; i < 3; ++i) {
     FormatState& state = formats_[i];
-    if (state.loading && state.loadDue <= realtime + 1e-6) EndLoad(static_cast<AdUnitFormat>(i));
+    if (state.loading && state.loadDue <= realtime + kDueSlack) EndLoad(static_cast<AdUnitFormat>(i));
   }
-  if (banner_.created && banner_.autoRefresh && banner_.nextRefresh >= 0 && banner_.nextRefresh <= realtime + 1e-6) {
+  if (banner_.created && banner_.autoRefresh && banner_.nextRefresh >= 0 && banner_.nextRefresh <= realtime + kDueSlack) {
     banner_.nextRefresh = -1;
     StartLoad(AdUnitFormat::Banner, banner_.unitId);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/sdk/due_work.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/world/world.h"
 
@@ -79,16 +80,7 @@ void AnalyticsSimulator::CheckDependencies(std::function<void(DependencyStatus)>
 
 void AnalyticsSimulator::Pump(double realtime) {
   if (pending_.empty()) return;
-  // Taken out first: a completion may start another check.
-  std::vector<PendingCheck> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->due <= realtime + 1e-6) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto due = TakeDue(pending_, realtime);
   const DependencyStatus status = settings_.dependencies;
   for (PendingCheck& check : due) {
     if (check.thread == CompletionThread::MainLoop) {

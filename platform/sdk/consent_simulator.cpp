@@ -5,6 +5,7 @@
 #include "platform/json/json.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/due_work.h"
 #include "platform/sdk/sdk_panels.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/storage/data_file.h"
@@ -103,15 +104,7 @@ void ConsentSimulator::InitializeNetwork(std::function<void()> done) {
 
 void ConsentSimulator::Pump(double realtime) {
   if (pending_.empty()) return;
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->due <= realtime + 1e-6) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto due = TakeDue(pending_, realtime);
   for (Pending& p : due) p.run();
 }
 

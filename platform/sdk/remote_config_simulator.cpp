@@ -9,6 +9,7 @@
 #include "platform/device/device_info.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
+#include "platform/sdk/due_work.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/file_io.h"
@@ -185,15 +186,7 @@ ConfigValue RemoteConfigSimulator::GetValue(std::string_view key) const {
 
 void RemoteConfigSimulator::Pump(double realtime) {
   if (pending_.empty()) return;
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->due <= realtime + 1e-6) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto due = TakeDue(pending_, realtime);
   for (Pending& p : due) p.run();
 }
 
