@@ -5,10 +5,10 @@
 #include "platform/scene/transform.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/game_config.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/item_on_tile_behaviour.h"
-#include "sibling_game/pieces/pack_object.h"
-#include "sibling_game/pieces/tray_behavior.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/item_on_tile_behaviour.h"
+#include "sibling_game/elements/pack_object.h"
+#include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/scene/tray_catalog.h"
 
 namespace Qorv::Loftra {

@@ -11,8 +11,8 @@
 #include "platform/time/time.h"
 #include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/level_data/game_config.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/tray_behavior.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/tray_behavior.h"
 
 namespace Qorv::Loftra {
 namespace {

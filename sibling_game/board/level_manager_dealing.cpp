@@ -16,9 +16,9 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/level_data/tray_data_validator.h"
-#include "sibling_game/pieces/item_object.h"
-#include "sibling_game/pieces/pack_object.h"
-#include "sibling_game/pieces/tray_behavior.h"
+#include "sibling_game/elements/item_object.h"
+#include "sibling_game/elements/pack_object.h"
+#include "sibling_game/elements/tray_behavior.h"
 
 namespace Qorv::Loftra {
 namespace {

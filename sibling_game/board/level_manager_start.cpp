@@ -14,8 +14,8 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/level_data/level_container.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/tile_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/tile_object.h"
 
 namespace Qorv::Loftra {
 namespace {

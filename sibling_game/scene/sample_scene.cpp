@@ -22,7 +22,7 @@
 #include "platform/world/world.h"
 #include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/tray_behavior.h"
+#include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"

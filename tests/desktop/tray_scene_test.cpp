@@ -14,7 +14,7 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/level_data/tray_data_loader.h"
-#include "sibling_game/pieces/grid_component.h"
+#include "sibling_game/elements/grid_component.h"
 #include "sibling_game/scene/sample_scene.h"
 
 namespace plat::desktop::testing {

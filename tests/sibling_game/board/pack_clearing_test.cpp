@@ -14,10 +14,10 @@
 #include "platform/scene/transform.h"
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/box_close.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/item_object.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/box_close.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/item_object.h"
+#include "sibling_game/elements/pack_object.h"
 #include "sibling_game/support/tray_board_fixture.h"
 
 namespace Qorv::Loftra::testing {

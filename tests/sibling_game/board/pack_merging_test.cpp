@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/pack_object.h"
 #include "sibling_game/support/tray_board_fixture.h"
 
 namespace Qorv::Loftra::testing {

@@ -3,8 +3,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/pack_object.h"
 
 namespace Qorv::Loftra::testing {
 

@@ -8,9 +8,9 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/item_object.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/item_object.h"
+#include "sibling_game/elements/pack_object.h"
 
 namespace Qorv::Loftra {
 namespace {

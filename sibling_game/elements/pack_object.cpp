@@ -1,4 +1,4 @@
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/pack_object.h"
 
 #include <array>
 
@@ -6,8 +6,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/item_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/item_object.h"
 
 namespace Qorv::Loftra {
 

@@ -1,10 +1,10 @@
-#include "sibling_game/pieces/item_on_tile_behaviour.h"
+#include "sibling_game/elements/item_on_tile_behaviour.h"
 
 #include "platform/events/event_bus.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/scene/game_object.h"
 #include "platform/world/world.h"
-#include "sibling_game/pieces/grid_component.h"
+#include "sibling_game/elements/grid_component.h"
 
 namespace Qorv::Loftra {
 namespace {

@@ -1,4 +1,4 @@
-#include "sibling_game/pieces/item_object.h"
+#include "sibling_game/elements/item_object.h"
 
 #include "platform/events/event_bus.h"
 #include "platform/fx/feedback_player.h"
@@ -7,8 +7,8 @@
 #include "platform/tween/tween_player.h"
 #include "platform/tween/tweens.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/pieces/grid_component.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/grid_component.h"
+#include "sibling_game/elements/pack_object.h"
 
 namespace Qorv::Loftra {
 namespace {

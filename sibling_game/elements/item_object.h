@@ -4,7 +4,7 @@
 
 #include "platform/pool/object_pool.h"
 #include "platform/scene/component.h"
-#include "sibling_game/pieces/slot_in_pack.h"
+#include "sibling_game/elements/slot_in_pack.h"
 
 namespace plat {
 class FeedbackPlayer;

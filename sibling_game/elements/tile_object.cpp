@@ -1,4 +1,4 @@
-#include "sibling_game/pieces/tile_object.h"
+#include "sibling_game/elements/tile_object.h"
 
 #include "platform/scene/game_object.h"
 #include "sibling_game/board/level_manager.h"

@@ -1,4 +1,4 @@
-#include "sibling_game/pieces/grid_component.h"
+#include "sibling_game/elements/grid_component.h"
 
 #include <string>
 
@@ -13,8 +13,8 @@
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/game_config.h"
-#include "sibling_game/pieces/item_on_tile_behaviour.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/item_on_tile_behaviour.h"
+#include "sibling_game/elements/pack_object.h"
 
 namespace Qorv::Loftra {
 namespace {

@@ -1,9 +1,9 @@
-#include "sibling_game/pieces/slot_in_pack.h"
+#include "sibling_game/elements/slot_in_pack.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "sibling_game/pieces/item_object.h"
-#include "sibling_game/pieces/pack_object.h"
+#include "sibling_game/elements/item_object.h"
+#include "sibling_game/elements/pack_object.h"
 
 namespace Qorv::Loftra {
 
