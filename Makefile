@@ -1,5 +1,8 @@
 # Entry points. Each target installs what it needs, configures, builds and runs.
 JOBS ?= $(shell nproc)
+# Sanitizer builds keep line tables only: enough for every stack trace, and a
+# fraction of the disk full debug info takes across ten test executables.
+CHECK_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTAZZLE_WERROR=ON
 # Until the launch flow leads into the level by itself, play starts in the level scene.
 PLAY_ARGS ?= --scene Mugvale
 
@@ -14,14 +17,14 @@ play: deps
 	./build/release/app/tazzle $(PLAY_ARGS)
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=address,undefined -DTAZZLE_WERROR=ON
+	cmake -S . -B build/test $(CHECK_FLAGS) -DTAZZLE_SANITIZE=address,undefined
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) -LE 'tsan|desktop'
 	cd build/test && xvfb-run -a -s "-screen 0 1024x1024x24" ctest --output-on-failure -j $(JOBS) -L desktop
 	$(MAKE) tsan
 
 tsan: deps
-	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTAZZLE_SANITIZE=thread -DTAZZLE_WERROR=ON
+	cmake -S . -B build/tsan $(CHECK_FLAGS) -DTAZZLE_SANITIZE=thread
 	cmake --build build/tsan -j $(JOBS) --target tazzle_threads_tests
 	cd build/tsan && ctest --output-on-failure --no-tests=ignore -L tsan
 
