@@ -1,5 +1,6 @@
 #include "board/level_scene/board_sounds.h"
 
+#include "board/ports/effect_sound.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/fx/feedback_player.h"
@@ -30,6 +31,7 @@ plat::AudioSource& EffectSource(plat::GameObject& object) {
   auto* source = object.AddComponent<plat::AudioSource>();
   source->SetVolume(kEffectVolume);
   source->SetPlayOnAwake(false);
+  EffectSound::Equip(*source);
   return *source;
 }
 
