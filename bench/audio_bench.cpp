@@ -1,7 +1,7 @@
 // The sound output's main-thread cost per frame: following 32 playing
 // sources (looping clips whose volumes change every frame, as a fade does,
-// and a one-shot every few frames) on SDL's dummy driver. Mixing itself runs
-// on SDL's audio thread and is not counted.
+// and one of them started again each frame, as a tapped effect is) on SDL's
+// dummy driver. Mixing itself runs on SDL's audio thread and is not counted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -28,7 +28,6 @@ void BM_MixerFollow32Sources(benchmark::State& state) {
     return;
   }
   const char* clips[] = {"music_level", "music_home", "music_tray", "win", "lose", "box_full"};
-  const auto landing = plat::AudioClips::Find("box_land");
   std::vector<plat::AudioSource*> sources;
   for (int i = 0; i < kSources; ++i) {
     auto* source = world.CreateGameObject("Source")->AddComponent<plat::AudioSource>();
@@ -45,7 +44,7 @@ void BM_MixerFollow32Sources(benchmark::State& state) {
     ++frame;
     for (int i = 0; i < kSources; ++i)
       sources[static_cast<size_t>(i)]->SetVolume(0.5f + 0.5f * static_cast<float>((frame + i) % 60) / 60.0f);
-    if (frame % 4 == 0) sources[static_cast<size_t>(frame % kSources)]->PlayOneShot(landing);
+    sources[static_cast<size_t>(frame % kSources)]->Play();
     world.Step();
     state.ResumeTiming();
     output->Follow(world);
