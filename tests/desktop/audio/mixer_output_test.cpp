@@ -16,6 +16,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/desktop/audio_output.h"
+#include "platform/desktop/desktop_app.h"
 #include "platform/desktop/mixer_output.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_graph.h"
@@ -168,6 +169,28 @@ TEST_F(MixerOutputTest, AClipFileThatCannotBeDecodedLogsOneLineAndIsSilent) {
   EXPECT_EQ(log.Count("absent.ogg"), 1u);
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(output->playingVoices(), 1) << "the good clip plays on";
+}
+
+TEST_F(MixerOutputTest, TheWindowLoopBringsTheSoundInLineAfterEveryStep) {
+  auto app = std::make_unique<DesktopApp>(world);
+  DesktopOptions options;
+  options.offscreen = !Window::DisplayAvailable();
+  options.sound = true;
+  options.audio = DiskAudio::Options();
+  ASSERT_TRUE(app->Open(options));
+  disk.StartClock();
+  ASSERT_TRUE(app->audio().audible());
+  AudioSource& music = Source("tone", /*loop=*/true);
+  music.Play();
+  for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(app->RunFrame());
+  music.SetMute(true);
+  const double muted = disk.Now();
+  for (int frame = 0; frame < 45; ++frame) ASSERT_TRUE(app->RunFrame());
+  const double end = disk.Now();
+  app.reset();
+  disk.Read();
+  EXPECT_NEAR(disk.Rms(0.3, muted - 0.1), kToneRms, 0.15 * kToneRms);
+  EXPECT_LT(disk.Rms(muted + 0.15, end - 0.05), 0.002);
 }
 
 TEST(AudioOutput, WithoutASoundDeviceTheNullOutputPlaysNothingAfterOneLine) {

@@ -28,13 +28,17 @@ DiskAudio::~DiskAudio() {
   std::filesystem::remove(file_, ignored);
 }
 
-std::unique_ptr<MixerOutput> DiskAudio::Open() {
+AudioOptions DiskAudio::Options() {
   AudioOptions options;
   options.driver = "disk";
   options.frequency = kFrequency;
   options.bufferFrames = 512;
-  std::unique_ptr<MixerOutput> output = MixerOutput::Open(options);
-  start_ = std::chrono::steady_clock::now();
+  return options;
+}
+
+std::unique_ptr<MixerOutput> DiskAudio::Open() {
+  std::unique_ptr<MixerOutput> output = MixerOutput::Open(Options());
+  StartClock();
   return output;
 }
 

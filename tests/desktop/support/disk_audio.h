@@ -20,8 +20,12 @@ class DiskAudio {
   DiskAudio();
   ~DiskAudio();
 
+  // The options that put an output on the disk driver.
+  static AudioOptions Options();
   // Opens the mixer on the disk driver; the clock starts here.
   std::unique_ptr<MixerOutput> Open();
+  // For an output opened elsewhere: the clock starts now.
+  void StartClock() { start_ = std::chrono::steady_clock::now(); }
   // Seconds of real time since Open.
   double Now() const;
   // Steps `world` in real time for `seconds`, following it with `output`
