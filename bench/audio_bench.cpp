@@ -27,7 +27,7 @@ void BM_MixerFollow32Sources(benchmark::State& state) {
     state.SkipWithError("no dummy audio device");
     return;
   }
-  const char* clips[] = {"music_level", "music_home", "music_tray", "win", "lose", "box_full"};
+  const char* clips[] = {"music", "music_tray", "win", "lose", "box_full", "combo"};
   std::vector<plat::AudioSource*> sources;
   for (int i = 0; i < kSources; ++i) {
     auto* source = world.CreateGameObject("Source")->AddComponent<plat::AudioSource>();

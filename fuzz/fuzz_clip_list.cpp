@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::ofstream(Folder() / "clips.json", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
   plat::AudioClips::Load(Folder());
-  for (const char* name : {"music_level", "win", "click"})
+  for (const char* name : {"music", "win", "click"})
     if (auto clip = plat::AudioClips::Find(name)) (void)plat::AudioClips::FileOf(*clip);
   return 0;
 }

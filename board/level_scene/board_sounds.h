@@ -12,7 +12,7 @@ class GameObject;
 
 namespace Qorv::Tazzle {
 
-inline constexpr std::string_view kLevelMusicClip = "music_level";
+inline constexpr std::string_view kLevelMusicClip = "music";
 inline constexpr std::string_view kBoxJumpClip = "box_jump";   // a tapped box leaves for the bar
 inline constexpr std::string_view kBoxLandClip = "box_land";   // it lands in its bar slot
 inline constexpr std::string_view kCupLandClip = "cup_land";   // a cup lands in a box

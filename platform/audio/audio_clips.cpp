@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/asset_database.h"
 #include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_io.h"
@@ -21,7 +22,7 @@ constexpr double kMaxClipSeconds = 3600;
 struct ClipState {
   std::filesystem::path folder;
   bool loaded = false;
-  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::set<std::string, std::less<>> reported;  // missing names already logged
 };
 
@@ -38,7 +39,7 @@ bool IsClipName(std::string_view name) {
   });
 }
 
-std::shared_ptr<const AudioClip> MakeClip(const std::string& name, double length) {
+std::shared_ptr<AudioClip> MakeClip(const std::string& name, double length) {
   auto clip = std::make_shared<AudioClip>(static_cast<float>(length));
   clip->SetName(name);
   return clip;
@@ -84,13 +85,18 @@ size_t AudioClips::Load(const std::filesystem::path& folder) {
     const std::string& key = name->get_ref<const std::string&>();
     state.clips[key] = MakeClip(key, length->get<double>());
   }
+  for (const auto& [name, clip] : state.clips) AssetDatabase::Load(name, clip);
   if (skipped > 0)
     Log::Warning("Audio: " + list.string() + ": skipped " + std::to_string(skipped) +
                  " entries without a plain name and a length of 0 to 3600 s");
   return state.clips.size();
 }
 
-void AudioClips::Clear() { State() = ClipState{}; }
+void AudioClips::Clear() {
+  for (const auto& [name, clip] : State().clips)
+    if (AssetDatabase::Get<AudioClip>(name) == clip) AssetDatabase::Unload(name);
+  State() = ClipState{};
+}
 
 std::shared_ptr<const AudioClip> AudioClips::Find(std::string_view name) {
   ClipState& state = State();

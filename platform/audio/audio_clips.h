@@ -2,10 +2,11 @@
 // The game's sound clips by name. An audio folder holds one file per clip,
 // "<name>.ogg", and the list "clips.json" of every clip's name and length:
 //
-//   {"clips": [{"name": "music_level", "length": 16.0}, ...]}
+//   {"clips": [{"name": "music", "length": 16.0}, ...]}
 //
 // The list gives the engine each clip's length (so sources end and loop
-// headless as they would with sound); a sound backend decodes the files. A
+// headless as they would with sound); a sound backend decodes the files.
+// Each clip is also an asset of the AssetDatabase under its name. A
 // missing or damaged list logs one line and leaves no clips: every source
 // then plays silence, and the game plays on.
 #include <filesystem>
@@ -18,9 +19,10 @@ namespace plat {
 
 class AudioClips {
  public:
-  // Replaces the clips with those of `folder`'s list; the count read.
+  // Replaces the clips with those of `folder`'s list (and registers each as
+  // an asset); the count read.
   static size_t Load(const std::filesystem::path& folder);
-  // Drops every clip (tests).
+  // Drops every clip, and its asset (tests).
   static void Clear();
 
   // The clip named `name`, or nullptr when the list has none (logged once

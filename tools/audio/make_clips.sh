@@ -46,22 +46,14 @@ finish() {
 
 # --- Music loops: a melody over a bass line, each a whole number of bars so the loop is seamless.
 
-# The level: bright and busy, C major, 120 beats a minute in eighths (8 bars of 4 beats = 16 s).
+# The current game's level and home screens: bright and busy, C major, 120
+# beats a minute in eighths (8 bars of 4 beats = 16 s).
 seq_line "$work/lvl_mel.wav" 0.25 pluck -12 \
   C5 E5 G5 E5 A5 G5 E5 D5  C5 E5 G5 C6 B5 G5 E5 -  F5 A5 C6 A5 G5 E5 C5 D5  E5 D5 C5 D5 E5 - G4 - \
   C5 E5 G5 E5 A5 G5 E5 D5  C5 E5 G5 C6 D6 B5 G5 -  F5 E5 D5 F5 E5 D5 C5 B4  C5 - G4 - C5 - - -
 seq_line "$work/lvl_bass.wav" 0.5 triangle -16 \
   C3 G3 C3 G3 A2 E3 A2 E3  F2 C3 F2 C3 G2 D3 G2 D3  C3 G3 C3 G3 A2 E3 A2 E3  F2 C3 G2 D3 C3 G2 C3 -
-finish music_level "$work/lvl_mel.wav" "$work/lvl_bass.wav"
-
-# The home screens: calmer, F major, quarter notes (8 bars = 16 s).
-seq_line "$work/home_mel.wav" 0.5 sine -10 \
-  F4 A4 C5 A4 Bb4 D5 C5 - A4 C5 F5 E5 D5 C5 A4 - \
-  F4 A4 C5 A4 Bb4 D5 C5 A4 G4 Bb4 A4 G4 F4 - - -
-seq_line "$work/home_bass.wav" 1 triangle -17 F2 Bb2 F2 C3 F2 Bb2 C3 F2 \
-  F2 Bb2 F2 C3 D3 C3 C3 F2
-seq_line "$work/home_pad.wav" 2 sine -24 A3 D4 A3 G3 A3 D4 E4 A3
-finish music_home "$work/home_mel.wav" "$work/home_bass.wav" "$work/home_pad.wav"
+finish music "$work/lvl_mel.wav" "$work/lvl_bass.wav"
 
 # The tray puzzle: D minor, a lilting square-wave tune (8 bars = 12 s).
 seq_line "$work/tray_mel.wav" 0.375 square -22 \
@@ -120,7 +112,7 @@ finish coins "$work/coins.wav"
   echo '{'
   echo '  "clips": ['
   first=1
-  for name in music_level music_home music_tray box_jump box_land cup_land box_full combo win lose click coins; do
+  for name in music music_tray box_jump box_land cup_land box_full combo win lose click coins; do
     length=$(soxi -D "$out/$name.ogg")
     [ $first -eq 1 ] || echo ','
     printf '    {"name": "%s", "length": %.3f}' "$name" "$length"

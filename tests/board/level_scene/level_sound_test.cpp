@@ -47,7 +47,7 @@ class LevelSound : public ::testing::Test {
 
 TEST_F(LevelSound, TheWinPlaysTheMusicAndAnEffectForEveryMarkedMoment) {
   PlayLevelOne(true);
-  EXPECT_EQ(heard_, (std::set<std::string>{"music_level", "box_jump", "box_land", "cup_land", "box_full"}));
+  EXPECT_EQ(heard_, (std::set<std::string>{"music", "box_jump", "box_land", "cup_land", "box_full"}));
 }
 
 TEST_F(LevelSound, SoundChangesNothingOfThePlay) {

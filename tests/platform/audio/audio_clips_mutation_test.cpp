@@ -30,7 +30,7 @@ TEST(ClipListMutation, AnyListLoadsAndKeepsOnlyUsableClips) {
     const size_t count = AudioClips::Load(folder.Path());
     EXPECT_LE(log.Lines().size(), 1u) << "one line for the list, at most";
     size_t found = 0;
-    for (const char* name : {"music_level", "music_home", "music_tray", "box_jump", "box_land", "cup_land",
+    for (const char* name : {"music", "music_tray", "box_jump", "box_land", "cup_land",
                              "box_full", "combo", "win", "lose", "click", "coins"}) {
       const auto clip = AudioClips::Find(name);
       if (!clip) continue;

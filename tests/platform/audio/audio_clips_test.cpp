@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/assets/asset_database.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/log/log.h"
 
@@ -28,15 +29,18 @@ class ClipList : public ::testing::Test {
 
 TEST_F(ClipList, TheShippedListNamesEveryClipWithItsLengthAndFile) {
   const std::filesystem::path shipped = std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/audio";
-  EXPECT_GE(AudioClips::Load(shipped), 12u);
-  for (const char* name : {"music_level", "music_home", "music_tray", "box_jump", "box_land", "cup_land", "box_full",
+  EXPECT_GE(AudioClips::Load(shipped), 11u);
+  for (const char* name : {"music", "music_tray", "box_jump", "box_land", "cup_land", "box_full",
                            "combo", "win", "lose", "click", "coins"}) {
     auto clip = AudioClips::Find(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_GT(clip->length(), 0.0f) << name;
     EXPECT_TRUE(std::filesystem::exists(AudioClips::FileOf(*clip))) << name;
   }
-  EXPECT_NEAR(AudioClips::Find("music_level")->length(), 16.0f, 0.01f) << "the loop is whole bars";
+  EXPECT_NEAR(AudioClips::Find("music")->length(), 16.0f, 0.01f) << "the loop is whole bars";
+  EXPECT_EQ(AssetDatabase::Get<AudioClip>("click"), AudioClips::Find("click")) << "data naming a clip finds it";
+  AudioClips::Clear();
+  EXPECT_FALSE(AssetDatabase::Get<AudioClip>("click"));
 }
 
 TEST_F(ClipList, ADamagedListLogsOneLineAndLeavesEveryClipSilent) {
