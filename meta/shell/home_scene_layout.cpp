@@ -19,6 +19,7 @@ using VeltoEngine::UI::AddButton;
 using VeltoEngine::UI::AddLabel;
 
 const plat::Color kBackground{0.98f, 0.86f, 0.66f, 1};
+const plat::Color kInk{0.36f, 0.22f, 0.14f, 1};
 
 }  // namespace
 
@@ -28,11 +29,12 @@ void BuildHomeScene(plat::World& world) {
   root.AddComponent<plat::Canvas>();
   root.AddComponent<plat::GraphicRaycaster>();
   VeltoEngine::UI::AddStretchedRect(root, "Background").AddComponent<plat::Image>()->SetColor(kBackground);
-  AddLabel(root, "Title", {0, 300}, {480, 90}, "Mugvale Cafe", 56);
+  AddLabel(root, "Title", {0, 300}, {480, 90}, "Mugvale Cafe", 56).SetColor(kInk);
 
   auto* home = root.AddComponent<HomeScene>();
   home->currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentLevelAsset);
   home->textLevel = &AddLabel(root, "TextLevel", {0, 120}, {400, 70}, "", 44);
+  home->textLevel->SetColor(kInk);
   const plat::Ref<HomeScene> self(home);
   auto call = [self](auto action) {
     return [self, action] {

@@ -3,6 +3,7 @@
 #include "framework/ui/ui_element.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/loading_scene.h"
+#include "meta/shell/scene_names.h"
 #include "meta/shell/shell_objects.h"
 #include "meta/shell/transition_loading.h"
 #include "platform/scene/game_object.h"
@@ -48,7 +49,9 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("scenes", LoadedScenes);
   report.Add("lastScene", [] { return plat::Json(TransitionLoading::lastScene()); });
   report.Add("homeActive", [] {
+    // After a direct start of the home scene no switch has looked for its root yet.
     const plat::GameObject* home = TransitionLoading::homeObject().Get();
+    if (!home) home = plat::World::Current().FindWithTag(kHomeTag);
     return plat::Json(home && home->activeInHierarchy());
   });
   report.Add("transitioning", [] {

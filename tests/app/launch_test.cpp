@@ -87,4 +87,19 @@ TEST(Launch, SceneStartsDirectlyWithoutTheLoader) {
   EXPECT_TRUE(run.document["shell"]["home"].is_null());
 }
 
+TEST(Launch, APlayTapOnTheHomeScreenSwitchesToTheLevel) {
+  plat::TemporaryDataFolder folder;
+  const std::filesystem::path script = folder.Path() / "play.txt";
+  std::ofstream(script) << "0.5 tap ButtonPlay\n";
+  const GameRun run = RunGame(folder.Path(), "--scene Home --frames 120 --dump-shell --dump-save --input '" +
+                                                 script.string() + "'");
+  ASSERT_FALSE(run.document.is_discarded()) << run.log;
+  const nlohmann::json& shell = run.document["shell"];
+  EXPECT_EQ(shell["scenes"], nlohmann::json::array({"Bootstrap", "Home", "Mugvale"}));
+  EXPECT_EQ(shell["homeActive"], false);
+  EXPECT_EQ(shell["lastScene"], "Mugvale");
+  EXPECT_EQ(shell["transitioning"], false);
+  EXPECT_EQ(run.document["save"]["preferences"]["Session"], 1);
+}
+
 }  // namespace
