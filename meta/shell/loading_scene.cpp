@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "meta/shell/scene_names.h"
@@ -18,8 +19,11 @@
 namespace Qorv::Tazzle {
 
 std::string LoadingScene::PercentText(double value) {
-  // The default rounding mode takes halves to the even neighbour.
-  return std::to_string(static_cast<int64_t>(std::nearbyint(std::isfinite(value) ? value : 0))) + "%";
+  // The default rounding mode takes halves to the even neighbour; the
+  // rounded value is printed as it is, so no conversion can overflow.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f%%", std::nearbyint(std::isfinite(value) ? value : 0) + 0.0);
+  return text;
 }
 
 void LoadingScene::Start() {

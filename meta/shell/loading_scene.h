@@ -4,12 +4,9 @@
 // loads the level scene (the second half, a steady 5 per second until the
 // level is there), shows "100%" and removes its object. Beside it, it sends
 // the loading-screen events once the analytics platform is ready.
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "framework/core/singleton.h"
-#include "platform/assets/variable.h"
 #include "platform/routine/routine.h"
 
 namespace plat {
@@ -26,7 +23,6 @@ class LoadingScene final : public VeltoEngine::Core::PersistentSingleton<Loading
 
   plat::Ref<plat::Image> progress;  // filled bar, 0 to 1
   plat::Ref<plat::Text> percent;
-  std::shared_ptr<plat::IntVariable> currentLevel;  // scene data; not read
 
   // "<value rounded half to even>%".
   static std::string PercentText(double value);

@@ -29,7 +29,7 @@ TEST(LoadingScene, PercentRoundsHalvesToEven) {
     const char* text;
   };
   for (const Case& c : {Case{0, "0%"}, Case{2.5, "2%"}, Case{3.5, "4%"}, Case{2.51, "3%"}, Case{49.5, "50%"},
-                        Case{100, "100%"}})
+                        Case{100, "100%"}, Case{-0.4, "0%"}})
     EXPECT_EQ(LoadingScene::PercentText(c.value), c.text) << c.value;
 }
 
