@@ -36,6 +36,12 @@ VeltoEngine::Core::SaveReport GameSaveReport() {
   return report;
 }
 
+VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
+  VeltoEngine::Core::PanelOpeners openers;
+  Qorv::Tazzle::AddShellPanels(openers);
+  return openers;
+}
+
 void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects) {
   world.scenes().Register(
       kBootstrapScene, [objects = std::move(objects)](plat::World& w, plat::Scene&) { objects.Build(w); },

@@ -3,6 +3,7 @@
 // from every layer's own list function, in layer order, and the save report
 // of `--dump-save` from every layer's save keys.
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
 
 namespace plat {
@@ -17,6 +18,8 @@ inline constexpr const char* kBootstrapScene = "Bootstrap";
 VeltoEngine::Core::BootstrapObjects GameBootstrapObjects();
 // Every save key and preference the game owns.
 VeltoEngine::Core::SaveReport GameSaveReport();
+// Every panel `--open-panel` can open.
+VeltoEngine::Core::PanelOpeners GamePanelOpeners();
 
 void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects = GameBootstrapObjects());
 

@@ -14,6 +14,7 @@
 
 #include "app/automation_app.h"
 #include "app/board_app.h"
+#include "app/shell_data.h"
 #include "app/bootstrap_scene.h"
 #include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
@@ -69,6 +70,13 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock_start,
                  "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
                  "frame loop; input scripts move it with clock lines");
+  const VeltoEngine::Core::PanelOpeners panel_openers = tazzle::GamePanelOpeners();
+  std::string open_panel;
+  app.add_option("--open-panel", open_panel,
+                 "Open this panel once the global canvas and the home screen are up (" + panel_openers.Names() + ")")
+      ->check([&panel_openers](const std::string& name) {
+        return panel_openers.Find(name) ? std::string() : "must be one of " + panel_openers.Names();
+      });
   std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
   std::vector<std::string> sim_overrides;
   app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
@@ -92,7 +100,8 @@ int main(int argc, char** argv) {
     const std::string dir = check_data_dir.empty() ? level_data_dir : check_data_dir;
     const int board = tazzle::CheckLevelDataFolder(dir);
     const int tray = tazzle::CheckTrayDataFolder(dir);
-    return board != 0 ? board : tray;
+    const int shell = tazzle::CheckShellDataFolder(dir);
+    return board != 0 ? board : tray != 0 ? tray : shell;
   }
   const bool trayScene = scene == Qorv::Loftra::kSampleScene;
 
@@ -131,6 +140,7 @@ int main(int argc, char** argv) {
   tazzle::RegisterBootstrapScene(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
+  tazzle::LoadShellData(level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   // After the game manager has loaded the record, so the level is saved as well as played.
@@ -143,6 +153,8 @@ int main(int argc, char** argv) {
     // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
     world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
   }
+  if (!open_panel.empty())
+    VeltoEngine::Core::PanelOpeners::OpenWhenReady(world, *panel_openers.Find(open_panel));
   if (!automation.empty()) {
     return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
                                  windowed);

@@ -1,7 +1,10 @@
 #include "meta/shell/shell_objects.h"
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
+#include "meta/daily_reward/box_daily_reward.h"
+#include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
@@ -19,8 +22,18 @@ void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
     report.AddSaveKey(key);
+  for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
+    report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
     report.AddIntPreference(key);
+}
+
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
+  openers.Add(
+      "daily", [] { return BoxDailyReward::Find() != nullptr; },
+      [] {
+        if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+      });
 }
 
 }  // namespace Qorv::Tazzle

@@ -2,6 +2,7 @@
 // The shell's part of the bootstrap scene and of the save report.
 namespace VeltoEngine::Core {
 class BootstrapObjects;
+class PanelOpeners;
 class SaveReport;
 }  // namespace VeltoEngine::Core
 
@@ -9,8 +10,13 @@ namespace Qorv::Tazzle {
 
 // "GameManager" and "GlobalCanvas" with its panels.
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects);
-// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime" and the
-// preferences "Rate", "AdjustE", "Automation".
+// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime", the daily
+// reward's "SaveDailyReward", "SaveDailyRewardTime",
+// "FirstTimeReceiveDailyReward", and the preferences "Rate", "AdjustE",
+// "Automation".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
+
+// The panels of the global canvas that `--open-panel` names: "daily".
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle
