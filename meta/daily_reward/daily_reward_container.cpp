@@ -31,10 +31,8 @@ ItemWithQuantity ReadLine(const json& value, const std::string& path, JsonFieldR
   return line;
 }
 
-// The lines of the file; field errors are reported and their lines kept.
-std::vector<ItemWithQuantity> ReadLines(const std::filesystem::path& dataDir, std::vector<DataError>& errors) {
+std::vector<ItemWithQuantity> ReadLines(const std::optional<json>& document, std::vector<DataError>& errors) {
   std::vector<ItemWithQuantity> lines;
-  const auto document = ReadJsonDocument(dataDir, kDailyRewardFile, errors);
   if (!document) return lines;
   JsonFieldReader reader(kDailyRewardFile, errors);
   if (!reader.ExpectObject(*document, "", {"listItemReward"})) return lines;
@@ -42,6 +40,10 @@ std::vector<ItemWithQuantity> ReadLines(const std::filesystem::path& dataDir, st
   if (!list) return lines;
   for (size_t i = 0; i < list->size(); ++i) lines.push_back(ReadLine((*list)[i], IndexPath("listItemReward", i), reader));
   return lines;
+}
+
+std::vector<ItemWithQuantity> ReadLines(const std::filesystem::path& dataDir, std::vector<DataError>& errors) {
+  return ReadLines(ReadJsonDocument(dataDir, kDailyRewardFile, errors), errors);
 }
 
 std::string TooFewLines(size_t count) {
@@ -56,6 +58,10 @@ std::vector<ItemWithQuantity> BuiltinDailyRewards() {
   };
   return {{.quantity = 50},  booster(BoosterType::CLEAR, 2),      {.quantity = 100}, booster(BoosterType::SORT_LINE, 2),
           {.quantity = 200}, booster(BoosterType::REFRES_BOX, 3), {.quantity = 1000}};
+}
+
+std::vector<ItemWithQuantity> ReadDailyRewardLines(std::string_view text, std::vector<DataError>& errors) {
+  return ReadLines(ParseJsonDocument(text, kDailyRewardFile, errors), errors);
 }
 
 std::vector<DataError> CheckDailyRewardData(const std::filesystem::path& dataDir) {

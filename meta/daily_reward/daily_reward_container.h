@@ -2,6 +2,7 @@
 // The seven-day reward lines, one per day in order, from
 // data/daily_reward.json. The daily-reward box reads the first seven.
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "board/level_data/data_error.h"
@@ -18,6 +19,10 @@ class DailyRewardContainer : public VeltoEngine::Core::GlobalConfig<DailyRewardC
  public:
   std::vector<ItemWithQuantity> listItemReward;
 };
+
+// The lines of a file's text; every fault of the text and its fields is
+// reported (the lines are kept as far as they read).
+std::vector<ItemWithQuantity> ReadDailyRewardLines(std::string_view text, std::vector<DataError>& errors);
 
 // Every refusal of DIR/daily_reward.json: a missing or unparsable file,
 // unknown keys, fields of the wrong type, unknown boosters, negative

@@ -17,6 +17,8 @@ namespace {
 const plat::Color kTitleActive{0.96f, 0.72f, 0.18f, 1};
 const plat::Color kTitlePassive{0.36f, 0.38f, 0.46f, 1};
 const plat::Color kCellColor{0.24f, 0.27f, 0.36f, 1};
+const plat::Color kCoinTint{0.98f, 0.8f, 0.2f, 1};
+const plat::Color kBoosterTint{0.45f, 0.8f, 0.95f, 1};
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void ItemDailyReward::setData(DataRef info) {
   if (plat::Image* icon = iconReward.Get()) {
     icon->SetEnabled(true);
     icon->SetSprite(info->icon);
+    icon->SetColor(info->itemRewardInfo.isBooster ? kBoosterTint : kCoinTint);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/file_io.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "support/json_mutator.h"
 
 namespace Qorv::Tazzle {
 namespace {
@@ -87,6 +89,24 @@ TEST_F(DailyRewardData, ARefusedFileGivesTheBuiltInLinesAndAShortOneIsKept) {
   ASSERT_EQ(loaded->listItemReward.size(), 2u);
   EXPECT_EQ(loaded->listItemReward[1].booster, static_cast<int32_t>(BoosterType::MEGA_CLEAR));
   EXPECT_EQ(log.Count("holds 2 lines"), 1u);
+}
+
+TEST_F(DailyRewardData, MutatedFilesLoadOrGiveTheBuiltInLines) {
+  std::ifstream in(TAZZLE_SOURCE_DIR "/data/daily_reward.json");
+  const std::string original{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  tazzle_testing::JsonMutator mutator(0xda17u);
+  plat::LogCapture quiet;
+  for (int i = 0; i < 150; ++i) {
+    Write(mutator.Mutate(original));
+    const bool accepted = CheckDailyRewardData(folder_.Path()).empty();
+    const auto loaded = LoadDailyRewardData(folder_.Path());
+    if (accepted) {
+      EXPECT_GE(loaded->listItemReward.size(), kDailyRewardDays) << i;
+    }
+    for (const ItemWithQuantity& line : loaded->listItemReward) {
+      EXPECT_GE(line.quantity, 0) << i;
+    }
+  }
 }
 
 }  // namespace
