@@ -27,6 +27,18 @@ BoxDailyReward* BoxDailyReward::Find() {
   return slot ? slot->GetComponentInChildren<BoxDailyReward>(true) : nullptr;
 }
 
+plat::Json BoxDailyReward::Report() {
+  BoxDailyReward* box = Find();
+  if (!box) return nullptr;
+  const VeltoEngine::UI::UIElement* panel = box->container.Get();
+  plat::Json report = plat::Json::object();
+  report["open"] = panel && panel->IsActive();
+  report["day"] = plat::SaveStore::Load(SaveDailyReward, kFirstDailyDay);
+  report["countdown"] = box->CountdownText();
+  report["claimOpen"] = box->ClaimableDay() != 0;
+  return report;
+}
+
 void BoxDailyReward::BindAssets() {
   if (!currentLevel) currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentLevelAsset);
   if (!currentDailyReward)
@@ -96,8 +108,7 @@ ItemDailyReward* BoxDailyReward::CurrentCell() {
 }
 
 int32_t BoxDailyReward::ClaimableDay() {
-  const plat::DateTime now = plat::DateTime::Now();
-  if (!currentDailyReward || LoadDailyRewardState(now).Waiting(now)) return 0;
+  if (!currentDailyReward || _isShowTimeCountDown) return 0;
   ItemDailyReward* cell = CurrentCell();
   return cell ? cell->Day() : 0;
 }

@@ -16,6 +16,7 @@
 #include "meta/daily_reward/daily_reward_save.h"
 #include "meta/daily_reward/item_daily_reward.h"
 #include "platform/assets/variable.h"
+#include "platform/json/json.h"
 #include "platform/storage/date_time.h"
 
 namespace plat {
@@ -52,6 +53,10 @@ class BoxDailyReward final : public VeltoEngine::UI::BaseBox<ItemDailyReward, Da
 
   // The global canvas's box, or nullptr.
   static BoxDailyReward* Find();
+  // {"open", "day", "countdown", "claimOpen"} of the global canvas's box, or
+  // null: whether the box shows, the stored next day, the countdown text
+  // ("" while none runs) and whether a day can be claimed now.
+  static plat::Json Report();
 
   // Opens the box (the home screen's daily-reward button).
   void Show();
@@ -74,7 +79,8 @@ class BoxDailyReward final : public VeltoEngine::UI::BaseBox<ItemDailyReward, Da
   bool isShowTimeCountDown() const { return _isShowTimeCountDown; }
   // The countdown as shown ("23:59:59"); "" while none runs.
   std::string CountdownText() const;
-  // The day a claim would take now, or 0 when the wait runs or no cell has it.
+  // The day the box offers as of its last refresh (each frame while open), or
+  // 0 while the wait runs or when no cell has the day.
   int32_t ClaimableDay();
 
  protected:

@@ -76,7 +76,9 @@ class DailyReward : public ::testing::Test {
 };
 
 TEST_F(DailyReward, FirstOpenOffersDayOneThenCountsDownToDayTwo) {
+  EXPECT_EQ(BoxDailyReward::Report()["open"], false);
   box().Show();
+  EXPECT_EQ(BoxDailyReward::Report(), plat::Json::parse(R"({"open":true,"day":1,"countdown":"","claimOpen":true})"));
   ASSERT_EQ(box().GetItemsActive().size(), 7u);
   EXPECT_TRUE(box().container->IsActive());
   EXPECT_FALSE(CountdownShown());
@@ -108,6 +110,8 @@ TEST_F(DailyReward, FirstOpenOffersDayOneThenCountsDownToDayTwo) {
   Frames(1);
   EXPECT_EQ(Countdown(), "23:59:59");
   EXPECT_EQ(box().ClaimableDay(), 0);
+  EXPECT_EQ(BoxDailyReward::Report(),
+            plat::Json::parse(R"({"open":true,"day":2,"countdown":"23:59:59","claimOpen":false})"));
 
   Cell(2)->currentButton->Click();  // the cell's own button only asks for the claim
   EXPECT_EQ(StoredDay(), 2);
