@@ -4,6 +4,8 @@
 // fast as possible).
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
@@ -38,8 +41,11 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string data_dir;
   app.add_flag("--headless", headless, "Run without a window (also when no display is found)");
-  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600; a window: until closed)")
-                            ->check(CLI::NonNegativeNumber);
+  auto* frames_option =
+      app.add_option("--frames", frames,
+                     "Frames to run (headless: 600, or until a second after the input script's last line; a "
+                     "window: until closed)")
+          ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   app.add_option("--screenshot", screenshot,
                  "Draw the frames at the fixed step and write the last one to this PNG (off-screen without a display)");
@@ -131,6 +137,9 @@ int main(int argc, char** argv) {
       for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
       return 2;
     }
+    // Without --frames a headless run lasts until a second after the script's last line.
+    if (!*frames_option && !script.events.empty())
+      frames = std::max(frames, plat::Mathf::SaturatingCast<int64_t>(std::ceil((script.events.back().time + 1) * 60)));
     // A drawn run plays the script through the window's own event queue.
     if (drawn) window_script = std::move(script.events);
     else plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(script.events)));
