@@ -21,10 +21,10 @@ class Boot final : public plat::Component {
 
 }  // namespace
 
-VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStart start) {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
-  Qorv::Tazzle::AddShellObjects(objects);
+  Qorv::Tazzle::AddShellObjects(objects, start);
   Qorv::Services::AddServiceObjects(objects);
   return objects;
 }
@@ -40,6 +40,12 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
   VeltoEngine::Core::PanelOpeners openers;
   Qorv::Tazzle::AddShellPanels(openers);
   return openers;
+}
+
+VeltoEngine::Core::ShellReport GameShellReport() {
+  VeltoEngine::Core::ShellReport report;
+  Qorv::Tazzle::AddShellReportSections(report);
+  return report;
 }
 
 void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects) {
