@@ -13,6 +13,7 @@
 #include "meta/shell/home_scene_layout.h"
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/transition_loading.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
@@ -38,7 +39,11 @@ void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
 
 void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
   openers.Add(
-      "daily", [] { return BoxDailyReward::Find() != nullptr; },
+      "daily",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return BoxDailyReward::Find() && HomeScene::InstanceRaw() && !(transition && transition->IsSwitching());
+      },
       [] {
         if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
       });

@@ -28,11 +28,12 @@ void RegisterShellScenes(plat::World& world);
 // "FirstTimeReceiveDailyReward", and the preferences "Rate", "AdjustE",
 // "Automation", "Session".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
-// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels"
-// and "home".
+// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels",
+// "home" and "daily".
 void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
 
-// The panels of the global canvas that `--open-panel` names: "daily".
+// The panels that `--open-panel` names: "daily" (the global canvas's box,
+// once the home screen is loaded and no scene switch runs).
 void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle
