@@ -103,6 +103,14 @@ class KeyValueDatabase::Connection {
     return {true, false, {}};
   }
 
+  int Execute(const char* sql) {
+    Statement statement;
+    int rc = statement.Prepare(db_.get(), sql);
+    if (rc == SQLITE_OK) rc = statement.Run();
+    while (rc == SQLITE_ROW) rc = statement.Step();
+    return rc;
+  }
+
   int Changes() const { return sqlite3_changes(db_.get()); }
   std::string ErrorMessage() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
   void Checkpoint() { sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
@@ -111,14 +119,6 @@ class KeyValueDatabase::Connection {
 
  private:
   OpenResult Failure(int rc) const { return {false, IsDamage(rc), ErrorMessage()}; }
-
-  int Execute(const char* sql) {
-    Statement statement;
-    int rc = statement.Prepare(db_.get(), sql);
-    if (rc == SQLITE_OK) rc = statement.Run();
-    while (rc == SQLITE_ROW) rc = statement.Step();
-    return rc;
-  }
 
   OpenResult QuickCheck() {
     Statement check;
@@ -227,6 +227,25 @@ bool KeyValueDatabase::SetAside(std::string_view key, std::string_view reason) {
   Log::Warning("storage: \"" + std::string(key) + "\" in " + path_.filename().string() + " is unreadable (" +
                std::string(reason) + "); set aside as \"" + aside + "\"");
   return true;
+}
+
+bool KeyValueDatabase::BeginGroup() {
+  if (group_depth_++ > 0) return true;
+  Connection* connection = Open();
+  if (connection && Succeeded(connection->Execute("BEGIN IMMEDIATE"))) return true;
+  group_depth_ = 0;
+  Log::Error("storage: cannot begin a group of writes in " + path_.string());
+  return false;
+}
+
+bool KeyValueDatabase::EndGroup() {
+  if (group_depth_ == 0 || --group_depth_ > 0) return true;
+  Connection* connection = connection_.get();
+  if (!connection) return false;
+  if (Succeeded(connection->Execute("COMMIT"))) return true;
+  Log::Error("storage: cannot commit a group of writes in " + path_.string() + ": " + connection->ErrorMessage());
+  connection->Execute("ROLLBACK");
+  return false;
 }
 
 void KeyValueDatabase::Checkpoint() {
