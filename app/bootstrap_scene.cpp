@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "meta/shell/shell_objects.h"
+#include "meta/shell/shop_products.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
@@ -24,7 +25,7 @@ class Boot final : public plat::Component {
 VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
-  Qorv::Tazzle::AddShellObjects(objects);
+  Qorv::Tazzle::AddShellObjects(objects, Qorv::Tazzle::LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
   Qorv::Services::AddServiceObjects(objects);
   return objects;
 }

@@ -7,17 +7,29 @@
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/global_canvas_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/shop_products.h"
 #include "services/rating/rated_flag.h"
+#include "services/store/granted_transactions.h"
+#include "services/store/in_app_manager.h"
 
 namespace Qorv::Tazzle {
 
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
-  objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
-  objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, std::shared_ptr<const StoreProducts> products) {
+  objects.Add("GameManager", [](plat::GameObject& object) {
+    object.AddComponent<GameManager>()->BindAssets();
+    InstallShellPurchaseHandOff();
+  });
+  objects.Add("GlobalCanvas", [products](plat::GameObject& object) { BuildGlobalCanvas(object, products.get()); });
+  if (!products) return;
+  objects.Add("InAppManager", [products](plat::GameObject& object) {
+    plat::DontDestroyOnLoad(&object);
+    ConfigureInAppManager(*object.AddComponent<InAppManager>(), *products);
+  });
 }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
-  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
+  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
+                          GrantedTransactions::kKey})
     report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
     report.AddIntPreference(key);

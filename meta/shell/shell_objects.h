@@ -5,11 +5,18 @@ class BootstrapObjects;
 class SaveReport;
 }  // namespace VeltoEngine::Core
 
+#include <memory>
+
 namespace Qorv::Tazzle {
 
-// "GameManager" and "GlobalCanvas" with its panels.
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects);
-// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime" and the
+struct StoreProducts;
+
+// "GameManager" and "GlobalCanvas" with its panels; with products, the shop's
+// product pages and "InAppManager", the store, configured from them. The
+// store's hand-off to the game manager and the reward panel is installed.
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects,
+                     std::shared_ptr<const StoreProducts> products = nullptr);
+// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime", "IAPGranted" and the
 // preferences "Rate", "AdjustE", "Automation".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
 
