@@ -100,7 +100,7 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root, const StoreProducts* pro
   root.AddComponent<plat::GraphicRaycaster>();
   auto* global = root.AddComponent<GlobalCanvas>();
 
-  UIElement& shop = AddPanel(root, "ShopPanel", "Shop", {660, 900});
+  UIElement& shop = AddPanel(root, "ShopPanel", "Shop", {520, 900});
   if (products) BuildShopPages(shop.gameObject(), *products);
   global->shopPanel = &shop;
   UIElement& rate = AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});

@@ -6,9 +6,11 @@
 #include "platform/log/log.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/save_store.h"
+#include "platform/world/world.h"
 #include "services/attribution/attribution_event_tracking.h"
 #include "services/common/run_state.h"
 #include "services/store/granted_transactions.h"
+#include "services/store/item_in_app_ui.h"
 #include "services/store/purchase_hand_off.h"
 
 namespace Qorv::Tazzle {
@@ -70,6 +72,8 @@ void InAppManager::OnInitialized() {
     if (product && !product->localizedPriceString.empty()) item.price = product->localizedPriceString;
   }
   plat::Log::Info("InAppManager: the store is initialised");
+  // Buttons already showing (a shop opened while the store started) take the store's prices.
+  for (ItemInAppUI* button : plat::World::Current().FindObjectsOfType<ItemInAppUI>()) button->Refresh();
 }
 
 void InAppManager::OnInitializeFailed(plat::sdk::InitializationFailureReason reason, const std::string& message) {

@@ -9,7 +9,7 @@
 
 namespace Qorv::Tazzle {
 
-void ItemInAppUI::OnEnable() {
+void ItemInAppUI::Refresh() {
   const InAppManager* manager = InAppManager::Instance();
   if (plat::Text* label = textPrice.Get())
     if (const ProductItem* product = manager ? manager->FindProduct(id) : nullptr) label->SetText(product->price);

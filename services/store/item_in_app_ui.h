@@ -32,9 +32,12 @@ class ItemInAppUI final : public plat::Component {
   void Purchase();
   // The store is initialised and reports the product owned.
   bool IsPaid() const;
+  // Shows the price and the owned mark as the store has them now; on every
+  // enabling, and when the store finishes its initialisation.
+  void Refresh();
 
  protected:
-  void OnEnable() override;
+  void OnEnable() override { Refresh(); }
 };
 
 }  // namespace Qorv::Tazzle
