@@ -236,7 +236,14 @@ bool BillingSimulator::LoadCatalog(const std::vector<ProductDefinition>& product
 
 void BillingSimulator::Initialize(std::vector<ProductDefinition> products, BillingListener listener) {
   listener_ = std::move(listener);
-  if (initialized_ || initializing_) return;
+  if (initialized_) {
+    // A later listener hears of the running store as the first did.
+    After(0, [this] {
+      if (listener_.initialized) listener_.initialized();
+    });
+    return;
+  }
+  if (initializing_) return;
   initializing_ = true;
   After(settings_.initDelay, [this, products = std::move(products)] {
     initializing_ = false;

@@ -4,8 +4,8 @@
 // it starts; tests install their own. A World that installed none gets the
 // built-in settings on first use. The simulators' due work (dependency
 // checks, fetches, activations, ad loads, purchases, review steps and
-// callbacks) runs at the start of a frame, and their
-// worker threads are joined when the World ends.
+// callbacks) runs at the start of a frame, and their worker threads are
+// joined when the World ends.
 #include <memory>
 
 #include "platform/sdk/ad_mediation_simulator.h"
