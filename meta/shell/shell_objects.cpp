@@ -6,6 +6,9 @@
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/global_canvas_layout.h"
+#include "meta/shell/home_scene.h"
+#include "meta/shell/home_scene_layout.h"
+#include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
 #include "meta/shell/shop_products.h"
 #include "services/rating/rated_flag.h"
@@ -14,12 +17,16 @@
 
 namespace Qorv::Tazzle {
 
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, std::shared_ptr<const StoreProducts> products) {
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start,
+                     std::shared_ptr<const StoreProducts> products) {
   objects.Add("GameManager", [](plat::GameObject& object) {
     object.AddComponent<GameManager>()->BindAssets();
     InstallShellPurchaseHandOff();
   });
   objects.Add("GlobalCanvas", [products](plat::GameObject& object) { BuildGlobalCanvas(object, products.get()); });
+  objects.Add("TransitionLoading", [](plat::GameObject& object) { BuildTransitionLoading(object); });
+  if (start == ShellStart::kLaunch)
+    objects.Add("LoadingScene", [](plat::GameObject& object) { BuildLoadingScene(object); });
   if (!products) return;
   objects.Add("InAppManager", [products](plat::GameObject& object) {
     plat::DontDestroyOnLoad(&object);
@@ -27,11 +34,13 @@ void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, std::shared_p
   });
 }
 
+void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
+
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
                           GrantedTransactions::kKey})
     report.AddSaveKey(key);
-  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
+  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
 }
 

@@ -1,23 +1,39 @@
 #pragma once
-// The shell's part of the bootstrap scene and of the save report.
+// The shell's part of the bootstrap scene, of the save report and of the
+// shell report.
 namespace VeltoEngine::Core {
 class BootstrapObjects;
 class SaveReport;
+class ShellReport;
 }  // namespace VeltoEngine::Core
 
 #include <memory>
+
+namespace plat {
+class World;
+}
 
 namespace Qorv::Tazzle {
 
 struct StoreProducts;
 
-// "GameManager" and "GlobalCanvas" with its panels; with products, the shop's
+// How a run begins: the launch loader leads through the home scene into the
+// level; a direct start leaves the first scene to the caller.
+enum class ShellStart { kLaunch, kDirect };
+
+// "GameManager", "GlobalCanvas" with its panels, "TransitionLoading" with
+// its overlay and, for a launch, "LoadingScene"; with products, the shop's
 // product pages and "InAppManager", the store, configured from them. The
 // store's hand-off to the game manager and the reward panel is installed.
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects,
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start = ShellStart::kDirect,
                      std::shared_ptr<const StoreProducts> products = nullptr);
+// The scenes the shell loads by name ("Home").
+void RegisterShellScenes(plat::World& world);
 // "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime", "IAPGranted" and the
-// preferences "Rate", "AdjustE", "Automation".
+// preferences "Rate", "AdjustE", "Automation", "Session".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
+// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels"
+// and "home".
+void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
 
 }  // namespace Qorv::Tazzle

@@ -39,7 +39,7 @@ class StorePanelsTest : public DesktopFixture {
     sdk::Sdk::Install(*world, std::move(settings));
     World::ConstructionScope scope(*world);
     VeltoEngine::Core::BootstrapObjects objects;
-    Qorv::Tazzle::AddShellObjects(objects,
+    Qorv::Tazzle::AddShellObjects(objects, Qorv::Tazzle::ShellStart::kDirect,
                                   Qorv::Tazzle::LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
     for (GameObject* object : objects.Build(*world))
       if (auto* found = object->GetComponent<Qorv::Tazzle::GlobalCanvas>()) canvas = found;

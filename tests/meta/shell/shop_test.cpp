@@ -37,7 +37,7 @@ class ShopTest : public ::testing::Test {
     plat::sdk::Sdk::Install(world_, std::move(settings));
     plat::World::ConstructionScope scope(world_);
     VeltoEngine::Core::BootstrapObjects objects;
-    AddShellObjects(objects, LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
+    AddShellObjects(objects, ShellStart::kDirect, LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
     for (plat::GameObject* object : objects.Build(world_))
       if (auto* found = object->GetComponent<GlobalCanvas>()) canvas_ = found;
   }
