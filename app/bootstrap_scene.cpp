@@ -4,6 +4,7 @@
 
 #include "meta/shell/shell_objects.h"
 #include "meta/shell/shop_products.h"
+#include "meta/shell/store_report_sections.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
@@ -41,6 +42,7 @@ VeltoEngine::Core::SaveReport GameSaveReport() {
 VeltoEngine::Core::ShellReport GameShellReport() {
   VeltoEngine::Core::ShellReport report;
   Qorv::Tazzle::AddShellReportSections(report);
+  Qorv::Tazzle::AddStoreReportSections(report);
   return report;
 }
 

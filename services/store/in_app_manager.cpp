@@ -72,8 +72,8 @@ void InAppManager::OnInitialized() {
     if (product && !product->localizedPriceString.empty()) item.price = product->localizedPriceString;
   }
   plat::Log::Info("InAppManager: the store is initialised");
-  // Buttons already showing (a shop opened while the store started) take the store's prices.
-  for (ItemInAppUI* button : plat::World::Current().FindObjectsOfType<ItemInAppUI>()) button->Refresh();
+  // Buttons already built (a shop opened while the store started) take the store's prices.
+  for (ItemInAppUI* button : plat::World::Current().FindObjectsOfType<ItemInAppUI>(true)) button->Refresh();
 }
 
 void InAppManager::OnInitializeFailed(plat::sdk::InitializationFailureReason reason, const std::string& message) {

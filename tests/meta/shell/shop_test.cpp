@@ -12,6 +12,8 @@
 #include "meta/shell/shell_objects.h"
 #include "meta/shell/shop_products.h"
 #include "meta/shell/store_panels.h"
+#include "meta/shell/store_report_sections.h"
+#include "framework/core/shell_report.h"
 #include "platform/assets/asset_database.h"
 #include "platform/log/log.h"
 #include "platform/sdk/sdk.h"
@@ -89,6 +91,17 @@ TEST_F(ShopTest, APurchaseIsSavedInTheRecordWithItsTransaction) {
   ASSERT_TRUE(canvas_->panelReward->IsActive());
   ASSERT_EQ(canvas_->panelReward->rows().size(), 1u);
   EXPECT_EQ(plat::sdk::Sdk::Get().billingSimulator().confirmed().size(), 1u);
+
+  VeltoEngine::Core::ShellReport report;
+  AddStoreReportSections(report);
+  const plat::Json shell = report.Read();
+  EXPECT_EQ(shell["shop"]["open"], true);
+  EXPECT_EQ(shell["shop"]["tab"], 0);
+  EXPECT_EQ(shell["shop"]["store"]["initialized"], true);
+  ASSERT_EQ(shell["shop"]["products"].size(), 5u);
+  EXPECT_EQ(shell["shop"]["products"][0]["price"], "$0.99");
+  EXPECT_EQ(shell["rate"]["open"], false);
+  EXPECT_EQ(shell["rate"]["stars"].size(), 5u);
 }
 
 }  // namespace
