@@ -4,6 +4,8 @@
 
 #include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
+#include "meta/daily_reward/daily_reward_layout.h"
+#include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/rate_box_layout.h"
 #include "meta/shell/shop_layout.h"
@@ -106,9 +108,9 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root, const StoreProducts* pro
   UIElement& rate = AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
   BuildRateBox(rate.gameObject());
   global->boxRate = &rate;
-  plat::GameObject& daily = AddStretchedRect(root, "DailyReward");
-  daily.SetActive(false);
-  global->dailyreward = &daily;
+  UIElement& daily = AddPanel(root, "DailyReward", "Daily reward", {500, 820});
+  global->dailyreward = &daily.gameObject();
+  LayOutDailyRewardBox(daily, AddPanel<PanelClaimReward>(root, "PanelClaimReward", "Reward", {420, 420}));
   PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});
   reward.SetUpList(VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400}));
   global->panelReward = &reward;

@@ -1,7 +1,10 @@
 #include "meta/shell/shell_objects.h"
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
+#include "meta/daily_reward/box_daily_reward.h"
+#include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
@@ -11,6 +14,8 @@
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
 #include "meta/shell/shop_products.h"
+#include "meta/shell/store_panels.h"
+#include "meta/shell/transition_loading.h"
 #include "services/rating/rated_flag.h"
 #include "services/store/granted_transactions.h"
 #include "services/store/in_app_manager.h"
@@ -40,8 +45,29 @@ void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
                           GrantedTransactions::kKey})
     report.AddSaveKey(key);
+  for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
+    report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
+}
+
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
+  openers.Add(
+      "daily",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return BoxDailyReward::Find() && HomeScene::InstanceRaw() && !(transition && transition->IsSwitching());
+      },
+      [] {
+        if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+      });
+  // The store's panels open once the global canvas hears its events.
+  const auto canvasUp = [] {
+    const GlobalCanvas* canvas = GlobalCanvas::InstanceRaw();
+    return canvas && canvas->IsActiveAndEnabled();
+  };
+  openers.Add("shop", canvasUp, OpenShopPanel);
+  openers.Add("rate", canvasUp, OpenRatePanel);
 }
 
 }  // namespace Qorv::Tazzle

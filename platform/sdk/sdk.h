@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/sdk/ad_mediation_simulator.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/analytics_simulator.h"
 #include "platform/sdk/attribution_simulator.h"
 #include "platform/sdk/billing_simulator.h"
@@ -32,7 +33,7 @@ class Sdk final : public FrameSystem {
   // The current World's SDK layer.
   static Sdk& Get();
   // Replaces the World's settings and simulators (the simulated device's
-  // reachability included).
+  // reachability and the HTTP client included).
   static Sdk& Install(World& world, SdkSettings settings);
 
   const SdkSettings& settings() const { return settings_; }
@@ -61,6 +62,11 @@ class Sdk final : public FrameSystem {
   IReviewSdk& review() { return *review_; }
   ReviewSimulator& reviewSimulator() { return *review_; }
 
+  // The HTTP client of installed settings (`http.*`): the process's client
+  // from Install until another is installed or the World ends; nullptr
+  // before the first Install.
+  HttpClientSimulator* httpSimulator() { return http_.get(); }
+
   int Order() const override { return -100; }
   void BeginFrame() override;
 
@@ -76,6 +82,7 @@ class Sdk final : public FrameSystem {
   std::unique_ptr<ConsentSimulator> consent_;
   std::unique_ptr<BillingSimulator> billing_;
   std::unique_ptr<ReviewSimulator> review_;
+  std::shared_ptr<HttpClientSimulator> http_;
 };
 
 }  // namespace plat::sdk

@@ -93,7 +93,9 @@ class KeyValueDatabase::Connection {
                                   std::pair{&put, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
                                   std::pair{&remove, "DELETE FROM entries WHERE key = ?1"},
                                   std::pair{&rename, "UPDATE entries SET key = ?2 WHERE key = ?1"},
-                                  std::pair{&remove_all, "DELETE FROM entries"}}) {
+                                  std::pair{&remove_all, "DELETE FROM entries"},
+                                  std::pair{&begin, "BEGIN IMMEDIATE"}, std::pair{&commit, "COMMIT"},
+                                  std::pair{&rollback, "ROLLBACK"}}) {
       // A table of another shape under our name is not a file of ours.
       if ((rc = statement->Prepare(db_.get(), sql)) != SQLITE_OK)
         return {false, IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR, ErrorMessage()};
@@ -103,6 +105,15 @@ class KeyValueDatabase::Connection {
     return {true, false, {}};
   }
 
+  int Changes() const { return sqlite3_changes(db_.get()); }
+  std::string ErrorMessage() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
+  void Checkpoint() { sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+
+  Statement get, put, remove, rename, remove_all, begin, commit, rollback;
+
+ private:
+  OpenResult Failure(int rc) const { return {false, IsDamage(rc), ErrorMessage()}; }
+
   int Execute(const char* sql) {
     Statement statement;
     int rc = statement.Prepare(db_.get(), sql);
@@ -110,15 +121,6 @@ class KeyValueDatabase::Connection {
     while (rc == SQLITE_ROW) rc = statement.Step();
     return rc;
   }
-
-  int Changes() const { return sqlite3_changes(db_.get()); }
-  std::string ErrorMessage() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
-  void Checkpoint() { sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
-
-  Statement get, put, remove, rename, remove_all;
-
- private:
-  OpenResult Failure(int rc) const { return {false, IsDamage(rc), ErrorMessage()}; }
 
   OpenResult QuickCheck() {
     Statement check;
@@ -200,6 +202,33 @@ bool KeyValueDatabase::Put(std::string_view key, std::string_view value) {
   return false;
 }
 
+bool KeyValueDatabase::PutAll(std::span<const std::pair<std::string_view, std::string_view>> values) {
+  std::string error;
+  const bool grouped = group_depth_ > 0;  // an open group holds the transaction
+  const int rc = Run([&](Connection& c) {
+    int step = grouped ? SQLITE_DONE : c.begin.Run();
+    if (step != SQLITE_DONE) {
+      error = c.ErrorMessage();
+      return step;
+    }
+    for (const auto& [key, value] : values) {
+      step = c.put.Run(key, value);
+      if (step != SQLITE_DONE) break;
+    }
+    if (step == SQLITE_DONE && !grouped) step = c.commit.Run();
+    if (step != SQLITE_DONE) {
+      error = c.ErrorMessage();
+      if (!grouped) c.rollback.Run();  // a failed statement may leave the transaction open
+    }
+    return step;
+  });
+  if (rc == SQLITE_DONE) return true;
+  std::string keys;
+  for (const auto& entry : values) keys += (keys.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
+  Log::Error("storage: cannot save " + keys + " in " + path_.string() + (error.empty() ? std::string() : ": " + error));
+  return false;
+}
+
 bool KeyValueDatabase::Remove(std::string_view key) {
   if (Run([&](Connection& c) { return c.remove.Run(key); }) == SQLITE_DONE) return true;
   Log::Error("storage: cannot delete \"" + std::string(key) + "\" from " + path_.string());
@@ -232,7 +261,7 @@ bool KeyValueDatabase::SetAside(std::string_view key, std::string_view reason) {
 bool KeyValueDatabase::BeginGroup() {
   if (group_depth_++ > 0) return true;
   Connection* connection = Open();
-  if (connection && Succeeded(connection->Execute("BEGIN IMMEDIATE"))) return true;
+  if (connection && connection->begin.Run() == SQLITE_DONE) return true;
   group_depth_ = 0;
   Log::Error("storage: cannot begin a group of writes in " + path_.string());
   return false;
@@ -242,9 +271,9 @@ bool KeyValueDatabase::EndGroup() {
   if (group_depth_ == 0 || --group_depth_ > 0) return true;
   Connection* connection = connection_.get();
   if (!connection) return false;
-  if (Succeeded(connection->Execute("COMMIT"))) return true;
+  if (connection->commit.Run() == SQLITE_DONE) return true;
   Log::Error("storage: cannot commit a group of writes in " + path_.string() + ": " + connection->ErrorMessage());
-  connection->Execute("ROLLBACK");
+  connection->rollback.Run();
   return false;
 }
 
