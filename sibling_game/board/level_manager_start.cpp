@@ -65,6 +65,10 @@ void LevelManager::LoadLevel() {
   // 4-8. The saved board: its stage, its goals, whether it holds a board to resume.
   resumed_ = RestoreRecord(*CurrentLevelData);
 
+  // The item templates, found once: restored cells already spawn packs.
+  itemTemplates_.clear();
+  for (const TypeItem& item : config->items) itemTemplates_.push_back(plat::TemplateLibrary::Find(item.template_));
+
   // 9, 10. Cells and table pieces, then the pieces' patterns.
   BuildCells(*CurrentLevelData, resumed_ ? tableInfo_->Value().table : std::vector<TileInfo>{});
   for (const auto& piece : tableParts)
@@ -73,11 +77,8 @@ void LevelManager::LoadLevel() {
   // 11. The merge rule's lists, one per item type.
   items.clear();
   items.reserve(config->items.size());
-  itemTemplates_.clear();
-  for (size_t type = 0; type < config->items.size(); ++type) {
+  for (size_t type = 0; type < config->items.size(); ++type)
     items.push_back({static_cast<int32_t>(type), DynamicArray<plat::Ref<ItemObject>>(64)});
-    itemTemplates_.push_back(plat::TemplateLibrary::Find(config->items[type].template_));
-  }
 
   // 12-14. A resumed level reports nothing.
   if (resumed_) {

@@ -14,8 +14,14 @@ TraySceneRun::Options FixtureLevel(int32_t cols, int32_t rows, std::vector<Requi
 }
 
 TraySceneRun::Options FixtureStages(int32_t cols, int32_t rows, std::vector<std::vector<RequireData>> stages) {
+  return FixtureBoard(std::vector<std::vector<int32_t>>(static_cast<size_t>(rows), std::vector<int32_t>(static_cast<size_t>(cols), 0)),
+                      std::move(stages));
+}
+
+TraySceneRun::Options FixtureBoard(std::vector<std::vector<int32_t>> cellTypes,
+                                   std::vector<std::vector<RequireData>> stages) {
   TraySceneRun::Options options;
-  options.edit = [cols, rows, stages](TrayDataSet& data) {
+  options.edit = [cellTypes, stages](TrayDataSet& data) {
     LevelData level;
     for (const auto& goals : stages) {
       Stage stage;
@@ -23,9 +29,11 @@ TraySceneRun::Options FixtureStages(int32_t cols, int32_t rows, std::vector<std:
       stage.require = goals;
       level.stages.push_back(stage);
     }
-    TileRow row;
-    row.tiles.assign(static_cast<size_t>(cols), TileData{0});
-    level.tiles.assign(static_cast<size_t>(rows), row);
+    for (const auto& types : cellTypes) {
+      TileRow row;
+      for (int32_t type : types) row.tiles.push_back({type});
+      level.tiles.push_back(row);
+    }
     data.levelTable->levels = {level};
   };
   return options;

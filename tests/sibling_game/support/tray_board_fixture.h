@@ -20,6 +20,9 @@ namespace Qorv::Loftra::testing {
 TraySceneRun::Options FixtureLevel(int32_t cols, int32_t rows, std::vector<RequireData> goals = {});
 // The same with one stage per goal list.
 TraySceneRun::Options FixtureStages(int32_t cols, int32_t rows, std::vector<std::vector<RequireData>> stages);
+// A level of these cell types (row by row) and stages.
+TraySceneRun::Options FixtureBoard(std::vector<std::vector<int32_t>> cellTypes,
+                                   std::vector<std::vector<RequireData>> stages);
 // An item goal and a tile-item goal.
 inline RequireData ItemGoal(int32_t type, int32_t count) { return {false, type, 0, count}; }
 inline RequireData TileGoal(int32_t itemTile, int32_t count) { return {true, -1, itemTile, count}; }
