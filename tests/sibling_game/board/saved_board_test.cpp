@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json_parse.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -22,6 +23,7 @@
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/tray_save_store.h"
 #include "sibling_game/support/tray_board_fixture.h"
+#include "support/json_mutator.h"
 
 namespace Qorv::Loftra::testing {
 namespace {
@@ -265,6 +267,29 @@ TEST(TraySavedBoard, AStoredBoardOfTheWrongShapeReadsAsNoneWithOneLogLine) {
   EXPECT_FALSE(run.board().IsResumed());
   EXPECT_EQ(run.board().CountSpawned, 3);
   EXPECT_GE(log.Lines().size(), 1u);
+}
+
+TEST(TraySavedBoard, DamagedStoredBoardsGiveAResumedOrAFreshBoardAndNeverABrokenOne) {
+  plat::TemporaryDataFolder folder;
+  PlayAndSave();
+  const std::string valid = plat::DumpJson(*plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile));
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::string mutant = tazzle_testing::JsonMutator(seed).Mutate(valid);
+    const auto json = plat::ParseJsonText<plat::Json>(mutant);
+    if (json) plat::SaveStore::SaveJson(kTableSaveKey, *json, kTableSaveFile);
+    else plat::SaveStore::Save(kTableSaveKey, std::string_view(mutant), kTableSaveFile);
+    TraySceneRun run(SavedFixture());
+    run.Frames(2);
+    const LevelManager& board = run.board();
+    ASSERT_EQ(board.grids.size(), 9u) << seed;
+    EXPECT_FALSE(board.grids[8]->CurrentPack) << seed << ": a hole holds nothing";
+    for (const auto& cell : board.grids)
+      if (const PackObject* pack = cell->CurrentPack.Get()) {
+        EXPECT_GT(pack->ItemCount(), 0) << seed;
+      }
+    EXPECT_GT(board.CountSpawned, 0) << seed;
+    EXPECT_FALSE(board.currentRequire().empty()) << seed;
+  }
 }
 
 }  // namespace
