@@ -60,37 +60,51 @@ std::unique_ptr<plat::World> StartLevel() {
   return world;
 }
 
-// Every cell holds three items of three neighbouring types: a pass has plenty to move.
-void FillBoard(LevelManager& board) {
+// Every cell holds three items of three neighbouring types (a pass has plenty
+// to move), or with `apart` one type its neighbours lack (a pass moves nothing).
+void FillBoard(LevelManager& board, bool apart = false) {
   for (const auto& ref : board.grids) {
     GridComponent* cell = ref.Get();
     if (PackObject* old = cell->CurrentPack.Get()) old->DestroyPackImmediately();
     const int32_t k = cell->Col + cell->Row * kCols;
-    PackObject* pack = board.SpawnPackWithID({k % kTypes, (k + 1) % kTypes, (k + 2) % kTypes});
+    const int32_t type = (cell->Col % 2) + 2 * (cell->Row % 2);
+    PackObject* pack = apart ? board.SpawnPackWithID({type, type})
+                             : board.SpawnPackWithID({k % kTypes, (k + 1) % kTypes, (k + 2) % kTypes});
     pack->SelectGrid = cell;
     pack->Drop();
   }
 }
 
-void BM_TrayMergePassOnAFullBoard(benchmark::State& state) {
+// The pass's time and heap allocations, and the settling jumps and clearings it starts.
+void MergePass(benchmark::State& state, bool apart) {
   UseFullBoardLevel();
   auto world = StartLevel();
   LevelManager& board = *LevelManager::InstanceRaw();
   GridComponent* centre[] = {board.GetGrid({1, 2})};
   int64_t allocations = 0;
+  int64_t started = 0;
   for (auto _ : state) {
     state.PauseTiming();
     plat::Tweens::KillAll();
-    FillBoard(board);
+    world->Step();  // the frame drops the stopped tweens
+    FillBoard(board, apart);
     board.CountStrike = 0;
+    const int32_t resting = board.DirtyCheckSave();
     state.ResumeTiming();
     const int64_t before = bench::HeapAllocations();
     board.CheckGrid(centre);
     allocations += bench::HeapAllocations() - before;
+    started += board.DirtyCheckSave() - resting;
   }
   state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["animations/pass"] = benchmark::Counter(static_cast<double>(started), benchmark::Counter::kAvgIterations);
 }
+
+void BM_TrayMergePassOnAFullBoard(benchmark::State& state) { MergePass(state, false); }
 BENCHMARK(BM_TrayMergePassOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_TrayMergePassThatMovesNothing(benchmark::State& state) { MergePass(state, true); }
+BENCHMARK(BM_TrayMergePassThatMovesNothing)->Unit(benchmark::kMicrosecond);
 
 void BM_TraySaveTableOfAFullBoard(benchmark::State& state) {
   UseFullBoardLevel();

@@ -199,6 +199,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
 
  private:
   void BuildCells(const LevelData& level, const std::vector<TileInfo>& saved);
+  // The merge lists by count, larger first, equal counts in type order.
+  void SortCalculators();
   // Steps 4-8 of the level start: the saved record checked and re-linked to
   // the level; true when it holds a board to resume.
   bool RestoreRecord(const LevelData& level);
