@@ -2,11 +2,10 @@
 // rule, and the count of animations in flight that gates the lose check and
 // the automatic save.
 #include <algorithm>
-#include <string>
+#include <cstdint>
 #include <utility>
 
 #include "platform/events/event_bus.h"
-#include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/board/level_manager.h"

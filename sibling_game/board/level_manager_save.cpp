@@ -2,7 +2,6 @@
 // checked and restored by the level start, trays included.
 #include <string>
 
-#include "framework/scene_helpers/grid_layout.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
