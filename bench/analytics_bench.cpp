@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Takes the parameters as the real platform would and drops them.
 class SinkPlatform final : public plat::sdk::IAnalyticsPlatform {
  public:
@@ -55,9 +54,8 @@ void BM_EncodeLevelTrack(benchmark::State& state) {
   tracker->LogEvent(record);  // warms the reused lists
   const int64_t before = bench::HeapAllocations();
   for (auto _ : state) tracker->LogEvent(record);
-  const int64_t allocations = bench::HeapAllocations() - before;
-  state.counters["allocations_per_event"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_event"] = benchmark::Counter(
+      static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EncodeLevelTrack);
 
