@@ -133,9 +133,7 @@ void AddBoosterBar(plat::GameObject& topLayer, HUDManager& hud) {
                                   kBoosterColor);
     plat::GameObject& object = image.gameObject();
     plat::Text& label = AddLabel(object, "Name", {0, 0}, {kBoosterSize.x - 8, kBoosterSize.y}, "", 22);
-    auto* name = object.AddComponent<Loftra::QorvLocalizeString>();
-    name->text = &label;
-    name->SetStringReference(BoosterName(type));
+    label.gameObject().AddComponent<Loftra::QorvLocalizeString>()->SetStringReference(BoosterName(type));
     auto* booster = object.AddComponent<BoosterButton>();
     booster->boosterType = type;
     booster->OnExecute.AddListener(*booster, [operation = BoosterOperation(type)] {
