@@ -15,6 +15,7 @@
 #include "meta/support/hud_on_board.h"
 #include "platform/camera/camera.h"
 #include "platform/fx/particle_system.h"
+#include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_particle.h"
 
@@ -53,6 +54,7 @@ std::function<void()> Counting(HudOnBoard& h, Flight& flight) {
 
 TEST(HudHoming, ManyParticlesArrivingGiveOneCompletionAtTheFirstAndTheCloneGoesAfterTheLast) {
   HudOnBoard h;
+  plat::Random::InitState(1);  // particles spread as they do in play, not at the scripted low ends
   h.b().Release();
   BoxCoffeeBehavior& box = h.b().PutOnBoard(1, kFourPlaces, kBoxAt);
   Flight flight;
@@ -131,6 +133,7 @@ TEST(HudHoming, WithoutItsEffectABoosterTakesHoldAtOnce) {
 
 TEST(HudHoming, TheClearBoosterFliesFromItsButtonAndItsBoxLandsOnTheBarOnce) {
   HudOnBoard h;
+  plat::Random::InitState(1);
   h.b().SetLine({1, 1, 2});
   BoxCoffeeBehavior& box = h.b().PutOnBoard(1, kFourPlaces, kBoxAt);
   h.b().Release();
