@@ -1,0 +1,11 @@
+#pragma once
+// The HUD's section of the shell report: what the level HUD shows.
+#include "platform/json/json.h"
+
+namespace Qorv::Tazzle {
+
+// {"levelText": "LEVEL 3", "topLayer": true, "comboText": "Great!" or null};
+// null when no HUD is loaded.
+plat::Json HudReport();
+
+}  // namespace Qorv::Tazzle
