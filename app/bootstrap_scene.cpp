@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "meta/hud/hud_report.h"
 #include "meta/shell/shell_objects.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
@@ -39,6 +40,7 @@ VeltoEngine::Core::SaveReport GameSaveReport() {
 VeltoEngine::Core::ShellReport GameShellReport() {
   VeltoEngine::Core::ShellReport report;
   Qorv::Tazzle::AddShellReportSections(report);
+  Qorv::Tazzle::AddHudReportSection(report);
   return report;
 }
 

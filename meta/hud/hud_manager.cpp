@@ -6,9 +6,9 @@
 
 #include "board/elements/slot_bar.h"
 #include "board/level_manager.h"
-#include "board/level_scene/mugvale_scene.h"
 #include "meta/hud/homing_request.h"
-#include "meta/hud/scene_switch.h"
+#include "meta/shell/scene_names.h"
+#include "meta/shell/transition_loading.h"
 #include "platform/camera/camera.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -20,8 +20,6 @@
 
 namespace Qorv::Tazzle {
 namespace {
-
-constexpr const char* kHomeScene = "Home";
 
 void ShowPanel(const plat::Ref<VeltoEngine::UI::UIElement>& panel) {
   if (VeltoEngine::UI::UIElement* p = panel.Get()) p->Show();
@@ -171,12 +169,12 @@ void HUDManager::Revive(ReviveKind kind) {
 
 void HUDManager::Retry() {
   LevelManager::SetIsEndGame(false);
-  SwitchScene(kMugvaleScene);
+  TransitionLoading::LoadScene(kLevelSceneName);
 }
 
 void HUDManager::ExitGame() {
   LevelManager::SetIsEndGame(false);
-  SwitchScene(kHomeScene);
+  TransitionLoading::LoadScene(kHomeSceneName);
 }
 
 // ---- Homing effects

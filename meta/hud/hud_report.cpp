@@ -1,5 +1,6 @@
 #include "meta/hud/hud_report.h"
 
+#include "framework/core/shell_report.h"
 #include "meta/hud/hud_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
@@ -17,5 +18,7 @@ plat::Json HudReport() {
           {"topLayer", top && top->activeInHierarchy()},
           {"comboText", comboText ? plat::Json(comboText->text()) : plat::Json(nullptr)}};
 }
+
+void AddHudReportSection(VeltoEngine::Core::ShellReport& report) { report.Add("hud", HudReport); }
 
 }  // namespace Qorv::Tazzle
