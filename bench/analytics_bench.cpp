@@ -52,10 +52,10 @@ void BM_EncodeLevelTrack(benchmark::State& state) {
   world.Step();
   const Analytics::Feature_LEVEL_TRACK record = LevelEnd();
   tracker->LogEvent(record);  // warms the reused lists
-  const int64_t allocations = bench::HeapAllocations();
+  const int64_t before = bench::HeapAllocations();
   for (auto _ : state) tracker->LogEvent(record);
   state.counters["allocations_per_event"] = benchmark::Counter(
-      static_cast<double>(bench::HeapAllocations() - allocations) / static_cast<double>(state.iterations()));
+      static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EncodeLevelTrack);
 
