@@ -3,6 +3,9 @@
 #include "framework/core/bootstrap_objects.h"
 #include "framework/core/save_report.h"
 #include "meta/player_record/energy_time.h"
+#include "meta/settings/language_setting.h"
+#include "meta/settings/sound_objects.h"
+#include "meta/tutorial/tutorial_decor.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/global_canvas_layout.h"
@@ -14,12 +17,15 @@ namespace Qorv::Tazzle {
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
   objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
   objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
+  AddSoundObjects(objects);
 }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
-  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
+  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
+                          kLanguageKey})
     report.AddSaveKey(key);
-  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
+  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference,
+                          Loftra::kTutorialDecorPreference})
     report.AddIntPreference(key);
 }
 

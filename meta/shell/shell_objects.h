@@ -7,10 +7,12 @@ class SaveReport;
 
 namespace Qorv::Tazzle {
 
-// "GameManager" and "GlobalCanvas" with its panels.
+// "GameManager", "GlobalCanvas" with its panels, and the sound sources
+// "Music" and "UiSound".
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects);
-// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime" and the
-// preferences "Rate", "AdjustE", "Automation".
+// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime",
+// "Language" and the preferences "Rate", "AdjustE", "Automation",
+// "TutorialDecor".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
 
 }  // namespace Qorv::Tazzle
