@@ -10,7 +10,7 @@ class Button;
 
 namespace Qorv::Tazzle {
 
-inline constexpr const char* kClickClip = "Click";
+inline constexpr const char* kClickClip = "click";
 
 class UiClickSound final : public plat::Component {
  public:

@@ -7,7 +7,7 @@ class BootstrapObjects;
 
 namespace Qorv::Tazzle {
 
-inline constexpr const char* kMusicClip = "Music";
+inline constexpr const char* kMusicClip = "music_home";
 inline constexpr float kMusicVolume = 0.8f;  // as authored
 
 // "Music" and "UiSound".
