@@ -4,6 +4,7 @@
 #include "framework/ui/ui_build.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
+#include "meta/widgets/home_widgets_layout.h"
 #include "platform/assets/asset_database.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -47,6 +48,7 @@ void BuildHomeScene(plat::World& world) {
       &AddButton(root, "ButtonDecor", {0, -330}, {150, 90}, "Decor", call([](HomeScene& h) { h.OpenDecor(); }));
   AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily",
             call([](HomeScene& h) { h.CheckShowDailyReward(); }));
+  AddHomeWidgets(root);
 }
 
 void RegisterHomeScene(plat::World& world) {

@@ -25,18 +25,18 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-struct Run {
+struct HomeRun {
   std::string out;
   std::string log;
   nlohmann::json document;
 };
 
-Run RunHome(const std::filesystem::path& dataDir, const std::filesystem::path& script) {
+HomeRun RunHome(const std::filesystem::path& dataDir, const std::filesystem::path& script) {
   const std::filesystem::path logFile = dataDir / "run.log";
   const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
                               "' --scene Home --frames 240 --input '" + script.string() +
                               "' --dump-shell --dump-save 2>'" + logFile.string() + "'";
-  Run run;
+  HomeRun run;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -47,7 +47,7 @@ Run RunHome(const std::filesystem::path& dataDir, const std::filesystem::path& s
   return run;
 }
 
-void ExpectNoSecret(const Run& run, const std::filesystem::path& dataDir) {
+void ExpectNoSecret(const HomeRun& run, const std::filesystem::path& dataDir) {
   for (const std::string& text : {run.out, run.log, ReadFile(dataDir / "analytics.jsonl")}) {
     EXPECT_EQ(text.find(kCode), std::string::npos);
     EXPECT_EQ(text.find(kDigest), std::string::npos);
@@ -56,7 +56,7 @@ void ExpectNoSecret(const Run& run, const std::filesystem::path& dataDir) {
 
 TEST(DebugAccessRun, TheShippedScriptOpensTheDebugPanel) {
   plat::TemporaryDataFolder folder;
-  const Run run = RunHome(folder.Path(), TAZZLE_SOURCE_DIR "/data/inputs/debug-access.txt");
+  const HomeRun run = RunHome(folder.Path(), TAZZLE_SOURCE_DIR "/data/inputs/debug-access.txt");
   ASSERT_FALSE(run.document.is_discarded()) << run.log;
   const nlohmann::json& settings = run.document["shell"]["settings"];
   EXPECT_EQ(settings["codeBoxOpen"], false) << run.log;
@@ -71,7 +71,7 @@ TEST(DebugAccessRun, AWrongCodeLeavesTheDebugPanelClosed) {
   script.replace(script.find("type tazzledebug01"), 18, "type tazzledebug02");
   const std::filesystem::path wrong = folder.Path() / "wrong.txt";
   std::ofstream(wrong) << script;
-  const Run run = RunHome(folder.Path(), wrong);
+  const HomeRun run = RunHome(folder.Path(), wrong);
   ASSERT_FALSE(run.document.is_discarded()) << run.log;
   EXPECT_EQ(run.document["shell"]["settings"]["debugPanelOpen"], false) << run.log;
   EXPECT_EQ(run.out.find("tazzledebug02"), std::string::npos);
