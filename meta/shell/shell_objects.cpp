@@ -1,9 +1,13 @@
 #include "meta/shell/shell_objects.h"
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
+#include "meta/daily_reward/box_daily_reward.h"
+#include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/settings/language_setting.h"
+#include "meta/settings/loftra_panel_setting.h"
 #include "meta/settings/sound_objects.h"
 #include "meta/tutorial/tutorial_decor.h"
 #include "meta/shell/game_manager.h"
@@ -13,6 +17,8 @@
 #include "meta/shell/home_scene_layout.h"
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/transition_loading.h"
+#include "platform/world/world.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
@@ -32,9 +38,34 @@ void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
                           kLanguageKey})
     report.AddSaveKey(key);
+  for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
+    report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference,
                           Loftra::kTutorialDecorPreference})
     report.AddIntPreference(key);
+}
+
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
+  openers.Add(
+      "daily",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return BoxDailyReward::Find() && HomeScene::InstanceRaw() && !(transition && transition->IsSwitching());
+      },
+      [] {
+        if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+      });
+  openers.Add(
+      "settings",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return HomeScene::InstanceRaw() && plat::World::Current().FindObjectOfType<Loftra::PanelSetting>(true) &&
+               !(transition && transition->IsSwitching());
+      },
+      [] {
+        auto* panel = plat::World::Current().FindObjectOfType<Loftra::PanelSetting>(true);
+        if (auto* element = panel ? panel->GetComponent<VeltoEngine::UI::UIElement>() : nullptr) element->Show();
+      });
 }
 
 }  // namespace Qorv::Tazzle

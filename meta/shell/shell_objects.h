@@ -3,6 +3,7 @@
 // shell report.
 namespace VeltoEngine::Core {
 class BootstrapObjects;
+class PanelOpeners;
 class SaveReport;
 class ShellReport;
 }  // namespace VeltoEngine::Core
@@ -24,11 +25,17 @@ void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart st
 // The scenes the shell loads by name ("Home").
 void RegisterShellScenes(plat::World& world);
 // "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime",
-// "Language" and the preferences "Rate", "AdjustE", "Automation", "Session",
-// "TutorialDecor".
+// "Language", the daily reward's "SaveDailyReward", "SaveDailyRewardTime",
+// "FirstTimeReceiveDailyReward", and the preferences "Rate", "AdjustE",
+// "Automation", "Session", "TutorialDecor".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
-// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels"
-// and "home".
+// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels",
+// "home" and "daily".
 void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
+
+// The panels that `--open-panel` names: "daily" (the global canvas's box)
+// and "settings" (the home screen's settings panel), each once the home
+// screen is loaded and no scene switch runs.
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle
