@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
 #include "platform/math/vector.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 #include "meta/player_record/player_data_variable.h"
@@ -151,6 +153,25 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void ResetRequire();
   // Hits the tile items of a cleared cell and of its neighbours.
   void ExplosionAround(GridComponent& grid);
+
+  // ---- Boosters (level_manager_boosters.cpp).
+  // New trays: the trays' packs go and three fresh trays are dealt.
+  void SwapTray();
+  // The lose check, a second from now.
+  plat::Routine DelayRecheck();
+
+  // ---- Lose check and save (level_manager_interim.cpp, until the goals and
+  // the saved board replace them): the lose rule at rest; a save stores nothing.
+  bool ReCheckLevel();
+  bool ExistDoubleSlot() const;
+  void FailedLevel();
+  void SaveTable() {}
+  // The goal a toast's bread flies to, and its count on arrival.
+  struct TileGoal {
+    plat::Vec3 point;
+  };
+  std::optional<TileGoal> TileGoalTarget(int32_t itemTile) const;
+  void CollectTileGoal(int32_t itemTile);
 
  protected:
   void Awake() override;

@@ -47,7 +47,11 @@ void LevelManager::ResetRequire() {
   for (const RequireData& goal : CurrentStage->require) currentRequire.push_back({goal, 0, 0, {}});
 }
 
-void LevelManager::SetDirtyCheckSave(int32_t value) { dirtyCheckSave_ = value < 0 ? 0 : value; }
+void LevelManager::SetDirtyCheckSave(int32_t value) {
+  const bool settled = value <= 0 && dirtyCheckSave_ > 0;
+  dirtyCheckSave_ = value < 0 ? 0 : value;
+  if (settled && !cleaningUp_ && !ReCheckLevel()) SaveTable();
+}
 
 void LevelManager::Collect(ItemObject& item, int32_t index, GridComponent* grid) {
   PackObject* pack = item.Parent.pack.Get();

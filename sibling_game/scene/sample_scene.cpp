@@ -23,6 +23,7 @@
 #include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "sibling_game/scene/booster_bar.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
@@ -158,6 +159,7 @@ void BuildSampleScene(plat::World& world) {
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
   BuildTopBar(world, level->Value(), record ? record->Value().money : 0);
+  BuildBoosterBar(world, *board);
 
   AppEventTracker::SetLevelSource({[] {
                                      const LevelManager* b = LevelManager::Instance();

@@ -6,6 +6,8 @@
 
 #include "framework/fx/selection_desk.h"
 #include "framework/scene_helpers/grid_layout.h"
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/fx/feedback_steps.h"
 #include "platform/fx/spring_animator.h"
@@ -153,6 +155,9 @@ void BuildCell(plat::GameObject& root) {
   cell->gridRender = AddModel(model, TrayBlockMesh("TrayCellTile", {kCellSize, kCellHeight, kCellSize}, plat::Color::White()));
   model.AddComponent<SelectionDesk>();
   cell->parentItem = &Child(root, "Anchor", {0, kCellHeight, 0});
+  cell->hammerEvent = plat::AssetDatabase::GetOrCreate<plat::BoolGameEvent>(kHammerEventAsset);
+  cell->allowSwap = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kAllowSwapAsset);
+  cell->templateHammer = plat::TemplateLibrary::Find(kHammerTemplate);
   for (auto* player : {&cell->tweenSelect, &cell->tweenDeselect, &cell->dropPlayer, &cell->explosionPlayer,
                        &cell->explosionRocketPlayer, &cell->explosionCash, &cell->collectPlayer, &cell->pressPlayer})
     *player = root.AddComponent<plat::FeedbackPlayer>();
@@ -196,8 +201,8 @@ void BuildTablePart(plat::GameObject& root) {
 // ---- Pack: six places in two rows of three.
 void BuildPack(plat::GameObject& root) {
   root.SetLayer(kPackLayer);
+  // No collider: the pointer reaches the tray under a pack and the cell under a placed one.
   auto* pack = root.AddComponent<PackObject>();
-  root.AddComponent<plat::BoxCollider>()->SetSize({kPackSize, 0.4f, kPackSize});
   pack->springComponent = root.AddComponent<plat::SpringAnimator>();
   plat::GameObject& base = Child(root, "Tray");
   AddModel(base, TrayBlockMesh("TrayPackBase", {kPackSize, 0.08f, kPackSize}, {0.97f, 0.94f, 0.86f, 1}));
@@ -227,6 +232,11 @@ void BuildLabel(plat::GameObject& root) {
 
 void BuildBread(plat::GameObject& root) {
   AddModel(Child(root, "Model"), TrayBlockMesh("TrayBread", {0.35f, 0.2f, 0.3f}, {0.86f, 0.62f, 0.33f, 1}));
+}
+
+void BuildHammer(plat::GameObject& root) {
+  AddModel(Child(root, "Handle", {0, 1.0f, 0}), TrayBlockMesh("TrayHammerHandle", {0.12f, 1.2f, 0.12f}, {0.55f, 0.36f, 0.2f, 1}));
+  AddModel(Child(root, "Head", {0, 1.6f, 0}), TrayBlockMesh("TrayHammerHead", {0.6f, 0.3f, 0.3f}, {0.5f, 0.5f, 0.55f, 1}));
 }
 
 void BuildBoxClose(plat::GameObject& root) {
@@ -264,6 +274,7 @@ void RegisterTrayTemplates() {
   plat::TemplateLibrary::Register(std::string(kComboTextTemplate), BuildLabel);
   plat::TemplateLibrary::Register(std::string(kTrailScoreTemplate), [](plat::GameObject&) {});
   plat::TemplateLibrary::Register(std::string(kBoxCloseTemplate), BuildBoxClose);
+  plat::TemplateLibrary::Register(std::string(kHammerTemplate), BuildHammer);
 }
 
 }  // namespace Qorv::Loftra
