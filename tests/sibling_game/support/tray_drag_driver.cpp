@@ -19,6 +19,7 @@
 #include "sibling_game/elements/box_close.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_object.h"
+#include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
 
@@ -98,6 +99,19 @@ std::string BoardFault(const LevelManager& board) {
       return "pack " + pack->gameObject().name() + " stands on " + cell->gameObject().name() + " which does not hold it";
   }
   return {};
+}
+
+}  // namespace Qorv::Loftra::testing
+
+namespace Qorv::Loftra::testing {
+
+ItemOnTileBehaviour& PutTileItem(GridComponent& cell, std::string_view templateName, int32_t index) {
+  plat::GameObject* object = plat::Instantiate(plat::TemplateLibrary::Find(templateName), &cell.parentItem->transform());
+  auto* item = object->GetComponent<ItemOnTileBehaviour>();
+  item->Index = index;
+  item->Parent = &cell;
+  cell.Item = item;
+  return *item;
 }
 
 }  // namespace Qorv::Loftra::testing

@@ -36,3 +36,13 @@ int32_t CountEvents(const nlohmann::json& dump, std::string_view name);
 std::string BoardFault(const LevelManager& board);
 
 }  // namespace Qorv::Loftra::testing
+
+namespace Qorv::Loftra {
+class GridComponent;
+class ItemOnTileBehaviour;
+}  // namespace Qorv::Loftra
+
+namespace Qorv::Loftra::testing {
+// A tile item of this template on the cell, of tile-item type `index`.
+ItemOnTileBehaviour& PutTileItem(GridComponent& cell, std::string_view templateName, int32_t index = 0);
+}  // namespace Qorv::Loftra::testing
