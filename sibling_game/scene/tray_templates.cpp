@@ -19,6 +19,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tween_player.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "sibling_game/level_data/game_config.h"
@@ -40,6 +41,7 @@ constexpr float kPackSize = 1.04f;
 constexpr float kItemHeight = 0.34f;
 constexpr float kEdgeWidth = 0.14f;
 constexpr float kEdgeHeight = 0.3f;
+constexpr float kHighlightTime = 0.12f;
 
 plat::GameObject& Child(plat::GameObject& parent, std::string name, plat::Vec3 localPosition = {}) {
   plat::GameObject* child = plat::World::Current().CreateGameObject(std::move(name), &parent.transform());
@@ -153,7 +155,8 @@ void BuildCell(plat::GameObject& root) {
   root.AddComponent<plat::BoxCollider>()->SetSize({kCellSize, 0.3f, kCellSize});
   plat::GameObject& model = Child(root, "Model");
   cell->gridRender = AddModel(model, TrayBlockMesh("TrayCellTile", {kCellSize, kCellHeight, kCellSize}, plat::Color::White()));
-  model.AddComponent<SelectionDesk>();
+  auto* desk = model.AddComponent<SelectionDesk>();
+  desk->colorSelection = {1.0f, 0.93f, 0.45f, 1};
   cell->parentItem = &Child(root, "Anchor", {0, kCellHeight, 0});
   cell->hammerEvent = plat::AssetDatabase::GetOrCreate<plat::BoolGameEvent>(kHammerEventAsset);
   cell->allowSwap = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kAllowSwapAsset);
@@ -161,6 +164,20 @@ void BuildCell(plat::GameObject& root) {
   for (auto* player : {&cell->tweenSelect, &cell->tweenDeselect, &cell->dropPlayer, &cell->explosionPlayer,
                        &cell->explosionRocketPlayer, &cell->explosionCash, &cell->collectPlayer, &cell->pressPlayer})
     *player = root.AddComponent<plat::FeedbackPlayer>();
+  // The highlight: the desk blends to its selection colour and back.
+  const plat::Ref<SelectionDesk> deskRef = desk;
+  for (const auto& [player, blend] : {std::pair{cell->tweenSelect, 1.0f}, std::pair{cell->tweenDeselect, 0.0f}})
+    player->AddStep<plat::CallbackStep>([deskRef, to = blend] {
+      SelectionDesk* d = deskRef.Get();
+      if (!d) return;
+      plat::Tweens::Kill(plat::TweenId::Of(*d));
+      plat::Tweens::FloatTo([deskRef] { return deskRef ? deskRef->SelectionBlend() : 0.0f; },
+                            [deskRef](float v) {
+                              if (SelectionDesk* live = deskRef.Get()) live->SetSelectionBlend(v);
+                            },
+                            to, kHighlightTime)
+          .SetId(plat::TweenId::Of(*d));
+    });
 }
 
 // Edges where a side's neighbour is missing, corners where both sides' are
