@@ -148,7 +148,8 @@ void PackObject::BackHome(bool drop, std::function<void()> onCompleteTween) {
         if (auto run = std::exchange(*done, nullptr)) run();
       })
       .OnKill([done] {
-        if (!*done) return;
+        const LevelManager* board = LevelManager::InstanceRaw();
+        if (!*done || !board || board->IsCleaningUp()) return;
         plat::Tweens::NewSequence().AppendCallback([done] {
           if (auto run = std::exchange(*done, nullptr)) run();
         });
