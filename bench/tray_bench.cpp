@@ -93,7 +93,8 @@ void HoldTwoPackTray(int32_t t) {
     tray.PackObjects.emplace_back(pack);
   }
   const plat::Vec3 middle = board.GetGrid({board.Col / 2, board.Row / 2})->transform().position();
-  tray.transform().SetPosition(middle + plat::Vec3{0, 1.1f, 0});
+  // The packs lie a cell apart, so the far one sits over the middle cell.
+  tray.transform().SetPosition(middle + plat::Vec3{0, 1.1f, -0.6f});
   tray.destination = tray.transform().position();
   tray.IsDragging = true;
   for (const auto& ref : tray.PackObjects) ref->StartDrag();
