@@ -3,8 +3,8 @@ JOBS ?= $(shell nproc)
 # Sanitizer builds keep line tables only: enough for every stack trace, and a
 # fraction of the disk full debug info takes across ten test executables.
 CHECK_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTAZZLE_WERROR=ON
-# Until the launch flow leads into the level by itself, play starts in the level scene.
-PLAY_ARGS ?= --scene Mugvale
+# Extra options of the game (none: the launch through the loading bar into the level).
+PLAY_ARGS ?=
 
 .PHONY: play test bench tsan fuzz deps clean
 

@@ -21,10 +21,10 @@ class Boot final : public plat::Component {
 
 }  // namespace
 
-VeltoEngine::Core::BootstrapObjects GameBootstrapObjects() {
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStart start) {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
-  Qorv::Tazzle::AddShellObjects(objects);
+  Qorv::Tazzle::AddShellObjects(objects, start);
   Qorv::Services::AddServiceObjects(objects);
   return objects;
 }
@@ -33,6 +33,12 @@ VeltoEngine::Core::SaveReport GameSaveReport() {
   VeltoEngine::Core::SaveReport report;
   Qorv::Tazzle::AddShellSaveKeys(report);
   Qorv::Services::AddServiceSaveKeys(report);
+  return report;
+}
+
+VeltoEngine::Core::ShellReport GameShellReport() {
+  VeltoEngine::Core::ShellReport report;
+  Qorv::Tazzle::AddShellReportSections(report);
   return report;
 }
 

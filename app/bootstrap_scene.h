@@ -1,9 +1,12 @@
 #pragma once
 // The scene the engine loads first; it is never unloaded. Its objects come
 // from every layer's own list function, in layer order, and the save report
-// of `--dump-save` from every layer's save keys.
+// of `--dump-save` from every layer's save keys, and the shell report of
+// `--dump-shell` from every screen's sections.
 #include "framework/core/bootstrap_objects.h"
 #include "framework/core/save_report.h"
+#include "framework/core/shell_report.h"
+#include "meta/shell/shell_objects.h"
 
 namespace plat {
 class World;
@@ -13,10 +16,14 @@ namespace tazzle {
 
 inline constexpr const char* kBootstrapScene = "Bootstrap";
 
-// The engine's boot object, then the shell's objects.
-VeltoEngine::Core::BootstrapObjects GameBootstrapObjects();
+// The engine's boot object, then the shell's objects (with the launch
+// loader for a launch), then the services' objects.
+VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(
+    Qorv::Tazzle::ShellStart start = Qorv::Tazzle::ShellStart::kDirect);
 // Every save key and preference the game owns.
 VeltoEngine::Core::SaveReport GameSaveReport();
+// Every screen's sections of the shell report.
+VeltoEngine::Core::ShellReport GameShellReport();
 
 void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects = GameBootstrapObjects());
 

@@ -49,13 +49,19 @@ int main(int argc, char** argv) {
   bool dump_board = false;
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
-  app.add_option("--scene", scene, "Start this scene directly after the bootstrap scene (\"Mugvale\", \"SampleScene\")");
+  app.add_option("--scene", scene,
+                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"SampleScene\"), "
+                 "without the launch loader (default: the launch through the loading bar into the level)");
   app.add_option("--level", level,
                  "Play this level (1-based): it becomes the player's current level and is saved, "
                  "as the debug level field does (default: the saved level); with \"SampleScene\" it is "
                  "the tray puzzle's level for the run")
       ->check(CLI::PositiveNumber);
   app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
+  bool dump_shell = false;
+  app.add_flag("--dump-shell", dump_shell,
+               "Add the screens (loaded scenes, the home screen, the transition, the loader, every panel) as "
+               "\"shell\" to that document");
   bool dump_save = false;
   app.add_flag("--dump-save", dump_save,
                "Add the stored save keys and preferences, read back from disk after the frames, as \"save\" to "
@@ -128,7 +134,11 @@ int main(int argc, char** argv) {
   }
   std::optional<Qorv::Tazzle::BoardEventRecorder> board_events;
   if (dump_board) board_events.emplace();
-  tazzle::RegisterBootstrapScene(world);
+  // A run without a scene is a launch; the bot loads its own scene.
+  const bool launch = scene.empty() && automation.empty();
+  tazzle::RegisterBootstrapScene(world, tazzle::GameBootstrapObjects(launch ? Qorv::Tazzle::ShellStart::kLaunch
+                                                                            : Qorv::Tazzle::ShellStart::kDirect));
+  Qorv::Tazzle::RegisterShellScenes(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
@@ -165,10 +175,11 @@ int main(int argc, char** argv) {
     }
     world.RunFrames(frames);
   }
-  if (board_events || dump_save) {
+  if (board_events || dump_save || dump_shell) {
     nlohmann::json document = !board_events ? nlohmann::json::object()
                               : trayScene   ? tazzle::TrayBoardDump(*board_events)
                                             : tazzle::BoardDump(*board_events);
+    if (dump_shell) document["shell"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameShellReport().Read()));
     if (dump_save) document["save"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameSaveReport().Read()));
     std::cout << document.dump(2) << std::endl;
   }

@@ -29,6 +29,10 @@ namespace {
 
 // Columns of cup places per box type (rows of `columns` places along x).
 constexpr std::array<int, 3> kPlaceColumns{2, 3, 5};
+static_assert(kPlaceColumns.size() == kCupPlacesByBoxType.size() && std::size(kBoxTemplateNames) == kPlaceColumns.size());
+
+// Checked like `CupPlaces`: a type without places lays out none.
+constexpr int PlaceColumns(int32_t type) { return IsBoxType(type) ? kPlaceColumns[static_cast<size_t>(type)] : 1; }
 
 // The colours a palette-less build still tells apart.
 constexpr std::array<plat::Color, kLookCount> kFallbackPalette{{{0.90f, 0.28f, 0.30f, 1},
@@ -78,7 +82,7 @@ std::shared_ptr<const plat::AnimatorController> LidController() {
 
 void BuildBox(plat::GameObject& root, int32_t type) {
   const BoxFootprint shape = Footprint(type);
-  const int columns = kPlaceColumns[static_cast<size_t>(type)];
+  const int columns = PlaceColumns(type);
   const int32_t places = CupPlaces(type);
   root.SetLayer(kBoxLayer);
 

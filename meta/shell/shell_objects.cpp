@@ -6,20 +6,28 @@
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/global_canvas_layout.h"
+#include "meta/shell/home_scene.h"
+#include "meta/shell/home_scene_layout.h"
+#include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
 
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects) {
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start) {
   objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
   objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
+  objects.Add("TransitionLoading", [](plat::GameObject& object) { BuildTransitionLoading(object); });
+  if (start == ShellStart::kLaunch)
+    objects.Add("LoadingScene", [](plat::GameObject& object) { BuildLoadingScene(object); });
 }
+
+void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
     report.AddSaveKey(key);
-  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference})
+  for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
 }
 

@@ -1,16 +1,32 @@
 #pragma once
-// The shell's part of the bootstrap scene and of the save report.
+// The shell's part of the bootstrap scene, of the save report and of the
+// shell report.
 namespace VeltoEngine::Core {
 class BootstrapObjects;
 class SaveReport;
+class ShellReport;
 }  // namespace VeltoEngine::Core
+
+namespace plat {
+class World;
+}
 
 namespace Qorv::Tazzle {
 
-// "GameManager" and "GlobalCanvas" with its panels.
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects);
+// How a run begins: the launch loader leads through the home scene into the
+// level; a direct start leaves the first scene to the caller.
+enum class ShellStart { kLaunch, kDirect };
+
+// "GameManager", "GlobalCanvas" with its panels, "TransitionLoading" with
+// its overlay and, for a launch, "LoadingScene".
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start = ShellStart::kDirect);
+// The scenes the shell loads by name ("Home").
+void RegisterShellScenes(plat::World& world);
 // "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime" and the
-// preferences "Rate", "AdjustE", "Automation".
+// preferences "Rate", "AdjustE", "Automation", "Session".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
+// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels"
+// and "home".
+void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
 
 }  // namespace Qorv::Tazzle

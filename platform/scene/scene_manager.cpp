@@ -140,7 +140,11 @@ void SceneManager::Tick() {
   ++p.frames;
   if (p.unload) {
     if (Scene* s = scenes_[static_cast<size_t>(p.target)].get(); s->isLoaded) Unload(*s);
-  } else if (p.frames < 2) {
+  } else if (load_duration_ > 0 && p.elapsed < load_duration_ - 1e-6) {
+    p.elapsed += world_.time().unscaled_delta_time;
+    p.operation->SetProgress(static_cast<float>(0.9 * std::min(1.0, p.elapsed / load_duration_)));
+    return;
+  } else if (load_duration_ <= 0 && p.frames < 2) {
     p.operation->SetProgress(0.9f);
     return;
   } else {

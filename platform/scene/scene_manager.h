@@ -59,6 +59,12 @@ class SceneManager {
 
   void AddLoadedListener(LoadedListener listener) { loaded_listeners_.push_back(std::move(listener)); }
 
+  // Gives every later asynchronous load a duration in real seconds: its
+  // progress rises evenly to 0.9 over it, and the scene is built on the
+  // first frame after it has passed (as a slow device loads). 0, the
+  // default, reports 0.9 on the next frame and builds on the one after.
+  void SetLoadDuration(double seconds) { load_duration_ = seconds > 0 ? seconds : 0; }
+
   // Advances pending asynchronous operations (the World calls this each frame).
   void Tick();
 
@@ -76,6 +82,7 @@ class SceneManager {
     bool unload;
     SceneHandle target;
     int frames = 0;
+    double elapsed = 0;
   };
   const Registration* FindRegistration(std::string_view name_or_path) const;
   Scene* FindLoaded(std::string_view name_or_path);
@@ -88,6 +95,7 @@ class SceneManager {
   std::vector<Pending> pending_;
   std::vector<LoadedListener> loaded_listeners_;
   SceneHandle active_ = 0;
+  double load_duration_ = 0;
 };
 
 }  // namespace plat

@@ -63,5 +63,19 @@ TEST_F(Scenes, AsyncLoadReportsProgressThenBuildsAndUnloadTakesAFrame) {
   EXPECT_EQ(scenes.LoadSceneAsync("Nowhere"), nullptr);
 }
 
+TEST_F(Scenes, ALoadDurationRaisesProgressEvenlyThenBuilds) {
+  auto& scenes = world.scenes();
+  scenes.SetLoadDuration(0.5);  // 30 frames of 1/60 s
+  auto op = scenes.LoadSceneAsync("Home", LoadSceneMode::Additive);
+  for (int frame = 1; frame <= 30; ++frame) {
+    world.Step();
+    EXPECT_NEAR(op->Progress(), 0.9 * frame / 30, 1e-4) << frame;
+    EXPECT_FALSE(op->IsDone()) << frame;
+  }
+  world.Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_NE(world.FindWithTag("Home"), nullptr);
+}
+
 }  // namespace
 }  // namespace plat

@@ -3,50 +3,21 @@
 // fallback and is set aside, and the store keeps working after either.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/json/json_codec.h"
 #include "platform/storage/open_databases.h"
 #include "platform/storage/save_store.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "support/every_field_record.h"
 #include "support/json_mutator.h"
 
 namespace plat {
 namespace {
 
-struct Item {
-  int32_t id = 0;
-  std::string name;
-  void Fields(auto& f) { f("id", id)("name", name); }
-  bool operator==(const Item&) const = default;
-};
-
-// A record with a field of every codec kind.
-struct Record {
-  int32_t level = 0;
-  int64_t coins = 0;
-  uint8_t lives = 0;
-  float volume = 0;
-  double seconds = 0;
-  bool muted = false;
-  std::string nickname;
-  DateTime lastPlayed;
-  std::vector<Item> items;
-  std::array<int32_t, 3> slots{};
-  std::optional<Item> pinned;
-  std::map<int32_t, std::string> decors;
-  void Fields(auto& f) {
-    f("level", level)("coins", coins)("lives", lives)("volume", volume)("seconds", seconds)("muted", muted);
-    f("nickname", nickname)("lastPlayed", lastPlayed)("items", items)("slots", slots)("pinned", pinned);
-    f("decors", decors);
-  }
-  bool operator==(const Record&) const = default;
-};
+using tazzle_testing::Item;
+using tazzle_testing::Record;
 
 TEST(SaveStoreMutation, AnyStoredTextLoadsAsARecordOrTheFallback) {
   TemporaryDataFolder folder;

@@ -1,0 +1,15 @@
+#pragma once
+// The home scene "Home": one canvas root tagged "Home" with the home screen's
+// controller, the level label and the buttons "ButtonPlay", "ButtonShop",
+// "ButtonDecor" and "ButtonDailyReward".
+namespace plat {
+class World;
+}
+
+namespace Qorv::Tazzle {
+
+void RegisterHomeScene(plat::World& world);
+// The scene's objects, built into the current World.
+void BuildHomeScene(plat::World& world);
+
+}  // namespace Qorv::Tazzle
