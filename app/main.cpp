@@ -4,8 +4,10 @@
 // fast as possible).
 #include <CLI/CLI.hpp>
 
-#include <iostream>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string data_dir;
   app.add_flag("--headless", headless, "Run without a window (also when no display is found)");
-  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600; a window: until closed)")
+  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600, or up to 5 s after an input script's last line; a window: until closed)")
                             ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   app.add_option("--screenshot", screenshot,
@@ -127,6 +129,13 @@ int main(int argc, char** argv) {
     if (!script.ok()) {
       for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
       return 2;
+    }
+    // A headless run without --frames lasts at least until 5 s after the script's last line.
+    if (!*frames_option && !script.events.empty()) {
+      constexpr double kSettleSeconds = 5;
+      const plat::ScriptedEvent& last = script.events.back();
+      const double end = last.time + last.seconds + kSettleSeconds;
+      frames = std::max(frames, static_cast<int64_t>(std::ceil(end * 60)));
     }
     // A drawn run plays the script through the window's own event queue.
     if (drawn) window_script = std::move(script.events);
