@@ -16,6 +16,7 @@
 
 #include "app/automation_app.h"
 #include "app/board_app.h"
+#include "app/shell_data.h"
 #include "app/bootstrap_scene.h"
 #include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
@@ -24,6 +25,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
@@ -39,8 +41,11 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string data_dir;
   app.add_flag("--headless", headless, "Run without a window (also when no display is found)");
-  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600, or up to 5 s after an input script's last line; a window: until closed)")
-                            ->check(CLI::NonNegativeNumber);
+  auto* frames_option =
+      app.add_option("--frames", frames,
+                     "Frames to run (headless: 600, or until a second after the input script's last line; a "
+                     "window: until closed)")
+          ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   app.add_option("--screenshot", screenshot,
                  "Draw the frames at the fixed step and write the last one to this PNG (off-screen without a display)");
@@ -77,6 +82,13 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock_start,
                  "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
                  "frame loop; input scripts move it with clock lines");
+  const VeltoEngine::Core::PanelOpeners panel_openers = tazzle::GamePanelOpeners();
+  std::string open_panel;
+  app.add_option("--open-panel", open_panel,
+                 "Open this panel once the global canvas and the home screen are up (" + panel_openers.Names() + ")")
+      ->check([&panel_openers](const std::string& name) {
+        return panel_openers.Find(name) ? std::string() : "must be one of " + panel_openers.Names();
+      });
   std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
   std::vector<std::string> sim_overrides;
   app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
@@ -100,7 +112,8 @@ int main(int argc, char** argv) {
     const std::string dir = check_data_dir.empty() ? level_data_dir : check_data_dir;
     const int board = tazzle::CheckLevelDataFolder(dir);
     const int tray = tazzle::CheckTrayDataFolder(dir);
-    return board != 0 ? board : tray;
+    const int shell = tazzle::CheckShellDataFolder(dir);
+    return board != 0 ? board : tray != 0 ? tray : shell;
   }
   const bool trayScene = scene == Qorv::Loftra::kSampleScene;
 
@@ -130,12 +143,11 @@ int main(int argc, char** argv) {
       for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
       return 2;
     }
-    // A headless run without --frames lasts at least until 5 s after the script's last line.
+    // Without --frames a headless run lasts until a second after the script's
+    // last line (a drag's line ends with its release).
     if (!*frames_option && !script.events.empty()) {
-      constexpr double kSettleSeconds = 5;
       const plat::ScriptedEvent& last = script.events.back();
-      const double end = last.time + last.seconds + kSettleSeconds;
-      frames = std::max(frames, static_cast<int64_t>(std::ceil(end * 60)));
+      frames = std::max(frames, plat::Mathf::SaturatingCast<int64_t>(std::ceil((last.time + last.seconds + 1) * 60)));
     }
     // A drawn run plays the script through the window's own event queue.
     if (drawn) window_script = std::move(script.events);
@@ -150,6 +162,7 @@ int main(int argc, char** argv) {
   Qorv::Tazzle::RegisterShellScenes(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
+  tazzle::LoadShellData(level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   // After the game manager has loaded the record, so the level is saved as well as played.
@@ -162,6 +175,8 @@ int main(int argc, char** argv) {
     // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
     world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
   }
+  if (!open_panel.empty())
+    VeltoEngine::Core::PanelOpeners::OpenWhenReady(world, *panel_openers.Find(open_panel));
   if (!automation.empty()) {
     return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
                                  windowed);

@@ -23,6 +23,7 @@ declare -A seeds=(
   [fuzz_level_config]="data/samples/levelconfig.json"
   [fuzz_localization]="data/localization/en.json data/localization/vi.json"
   [fuzz_save_record]=""
+  [fuzz_daily_reward]="data/daily_reward.json"
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}
 

@@ -4,6 +4,8 @@
 
 #include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
+#include "meta/daily_reward/daily_reward_layout.h"
+#include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -100,9 +102,9 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root) {
 
   global->shopPanel = &AddPanel(root, "ShopPanel", "Shop", {480, 760});
   global->boxRate = &AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
-  plat::GameObject& daily = AddStretchedRect(root, "DailyReward");
-  daily.SetActive(false);
-  global->dailyreward = &daily;
+  UIElement& daily = AddPanel(root, "DailyReward", "Daily reward", {500, 820});
+  global->dailyreward = &daily.gameObject();
+  LayOutDailyRewardBox(daily, AddPanel<PanelClaimReward>(root, "PanelClaimReward", "Reward", {420, 420}));
   PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});
   reward.SetUpList(VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400}));
   global->panelReward = &reward;

@@ -2,6 +2,7 @@
 
 #include "board/level_scene/mugvale_scene.h"
 #include "framework/ui/ui_build.h"
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
 #include "platform/assets/asset_database.h"
@@ -45,8 +46,9 @@ void BuildHomeScene(plat::World& world) {
   AddButton(root, "ButtonShop", {-170, -330}, {150, 90}, "Shop", call([](HomeScene& h) { h.OpenShop("Home"); }));
   home->btnDecor =
       &AddButton(root, "ButtonDecor", {0, -330}, {150, 90}, "Decor", call([](HomeScene& h) { h.OpenDecor(); }));
-  AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily",
-            call([](HomeScene& h) { h.CheckShowDailyReward(); }));
+  AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily", [] {
+    if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+  });
 }
 
 void RegisterHomeScene(plat::World& world) {

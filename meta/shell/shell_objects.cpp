@@ -1,7 +1,10 @@
 #include "meta/shell/shell_objects.h"
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
+#include "meta/daily_reward/box_daily_reward.h"
+#include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
@@ -10,6 +13,7 @@
 #include "meta/shell/home_scene_layout.h"
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/transition_loading.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
@@ -27,8 +31,22 @@ void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
     report.AddSaveKey(key);
+  for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
+    report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
+}
+
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
+  openers.Add(
+      "daily",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return BoxDailyReward::Find() && HomeScene::InstanceRaw() && !(transition && transition->IsSwitching());
+      },
+      [] {
+        if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+      });
 }
 
 }  // namespace Qorv::Tazzle

@@ -1,6 +1,7 @@
-// The launch flow's sections of the shell report.
+// The launch flow's and the global canvas's sections of the shell report.
 #include "framework/core/shell_report.h"
 #include "framework/ui/ui_element.h"
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/loading_scene.h"
 #include "meta/shell/scene_names.h"
@@ -61,6 +62,7 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("loading", Loading);
   report.Add("panels", Panels);
   report.Add("home", HomeScene::Report);
+  report.Add("daily", BoxDailyReward::Report);
 }
 
 }  // namespace Qorv::Tazzle
