@@ -17,6 +17,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
+#include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
@@ -48,6 +49,7 @@ int32_t LargestTrayLevel() {
 }
 
 std::unique_ptr<plat::World> StartTrayLevel(int32_t level) {
+  static plat::TemporaryDataFolder folder;  // each start stores its deal
   auto world = std::make_unique<plat::World>();
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
   Qorv::Loftra::RegisterSampleScene(*world);

@@ -10,6 +10,8 @@
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "platform/storage/save_store.h"
+#include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/tray_catalog.h"
 
 namespace Qorv::Loftra {
@@ -117,7 +119,8 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   if (!board) {
     for (const char* key : {"level", "entry", "skin", "isHardLevel", "FactorCash", "Col", "Row", "cells", "trays",
                             "CountSpawned", "stageIndex", "stageCount", "coinsCollected", "money", "IsEndGame", "goals",
-                            "CountStrike", "CountCombo", "DirtyCheckSave", "boosters"})
+                            "CountStrike", "CountCombo", "DirtyCheckSave", "score", "resumed", "savedBoard",
+                            "boosters"})
       dump[key] = nullptr;
     dump["events"] = eventList;
     return dump;
@@ -140,7 +143,7 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["money"] = board->playerDataVariable ? board->playerDataVariable->Value().money : 0;
   dump["IsEndGame"] = board->IsEndGame();
   json goals = json::array();
-  for (const RequireDataInstanced& goal : board->currentRequire)
+  for (const RequireDataInstanced& goal : board->currentRequire())
     goals.push_back({{"kind", goal.Require.collectTileItem ? "tileItem" : "item"},
                      {"type", goal.Require.type},
                      {"itemTile", goal.Require.itemTile},
@@ -151,6 +154,10 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["CountStrike"] = board->CountStrike;
   dump["CountCombo"] = board->CountCombo;
   dump["DirtyCheckSave"] = board->DirtyCheckSave();
+  dump["score"] = board->playerDataVariable ? board->playerDataVariable->Value().score : 0;
+  dump["resumed"] = board->IsResumed();
+  const auto stored = plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile);
+  dump["savedBoard"] = stored ? json::parse(plat::DumpJson(*stored)) : json(nullptr);
   dump["boosters"] = Boosters(*board);
   dump["events"] = eventList;
   return dump;

@@ -22,6 +22,7 @@ namespace Qorv::Loftra {
 
 class ItemOnTileBehaviour;
 class PackObject;
+struct TileInfo;
 
 class GridComponent final : public plat::Component, public plat::MouseHandler {
  public:
@@ -60,6 +61,9 @@ class GridComponent final : public plat::Component, public plat::MouseHandler {
 
   // A fresh cell of type `index`: its tile item when the type has one.
   void SetTileIndex(int32_t index);
+  // A restored cell of type `index`: the tile item its type decides, with the
+  // saved damage, and the saved pack.
+  void SetTile(const TileInfo& tile, int32_t index);
 
   void Collect();
   void Drop();

@@ -8,7 +8,7 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
 #include "platform/world/world.h"
-#include "sibling_game/board/booster_events.h"
+#include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"

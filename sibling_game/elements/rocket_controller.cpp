@@ -7,7 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
-#include "sibling_game/board/booster_events.h"
+#include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 

@@ -1,5 +1,6 @@
 // The four kinds of tile item: grass, rainbow, toast and the ad tile.
 #include <memory>
+#include <utility>
 
 #include "platform/fx/feedback_player.h"
 #include "platform/log/log.h"
@@ -13,12 +14,23 @@
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
+#include "sibling_game/scene/goal_strip.h"
 
 namespace Qorv::Loftra {
 namespace {
 
 void AddToDirty(int32_t delta) {
   if (LevelManager* board = LevelManager::InstanceRaw()) board->SetDirtyCheckSave(board->DirtyCheckSave() + delta);
+}
+
+// The first goal cell on show whose goal takes this tile item.
+TrayGoalCell* GoalCellFor(const ItemOnTileBehaviour& item) {
+  const TrayGoalStrip* strip = plat::FindObjectOfType<TrayGoalStrip>();
+  if (!strip) return nullptr;
+  for (const auto& ref : strip->cells)
+    if (TrayGoalCell* cell = ref.Get(); cell && cell->gameObject().activeInHierarchy() && cell->Accepts(item))
+      return cell;
+  return nullptr;
 }
 
 }  // namespace
@@ -46,26 +58,24 @@ void RainBowItem::Explosion(GridComponent& from, int32_t damage) {
 
 void ToastItemBehavior::Explosion(GridComponent& from, int32_t damage) {
   ItemOnTileBehaviour::Explosion(from, damage);
-  LevelManager* board = LevelManager::InstanceRaw();
-  const auto goal = board ? board->TileGoalTarget(Index) : std::nullopt;
+  TrayGoalCell* goal = GoalCellFor(*this);
   if (!goal || !objectBread) return;
   const plat::GameObject* spawn = pointSpawn.Get();
-  const plat::Vec3 from3 = spawn ? spawn->transform().position() : transform().position();
+  const plat::Vec3 start = spawn ? spawn->transform().position() : transform().position();
   plat::GameObject* bread = plat::Instantiate(objectBread);
-  bread->transform().SetPosition(from3);
+  bread->transform().SetPosition(start);
   // The bread holds the board from rest while it flies, so its count lands before the lose check.
   AddToDirty(1);
   auto arrived = std::make_shared<bool>(false);
   const plat::Ref<plat::GameObject> breadRef = bread;
-  const int32_t itemTile = Index;
-  auto land = [arrived, breadRef, itemTile](bool counted) {
+  const plat::Ref<TrayGoalCell> goalRef = goal;
+  auto land = [arrived, breadRef, goalRef](bool counted) {
     if (std::exchange(*arrived, true)) return;
-    if (counted)
-      if (LevelManager* b = LevelManager::InstanceRaw()) b->CollectTileGoal(itemTile);
+    if (TrayGoalCell* cell = goalRef.Get(); cell && counted) cell->Collect();
     if (plat::GameObject* object = breadRef.Get()) plat::Destroy(object);
     AddToDirty(-1);
   };
-  plat::Tweens::Jump(bread->transform(), goal->point, kJumpPower, 1, kJumpTime)
+  plat::Tweens::Jump(bread->transform(), goal->WorldPoint(), kJumpPower, 1, kJumpTime)
       .SetEase(plat::Ease::Linear)
       .OnComplete([land] { land(true); })
       .OnKill([land] { land(false); });

@@ -105,7 +105,7 @@ TEST(TileItems, AToastOfHealthThreeCountsThreeTimesAndHoldsTheBoardWhileItsBread
     Seconds(run, 1.1f);
     EXPECT_EQ(board.DirtyCheckSave(), 0);
   }
-  EXPECT_EQ(board.currentRequire[0].currentCount, 3);
+  EXPECT_EQ(board.currentRequire()[0].currentCount, 3);
   EXPECT_FALSE(cell.Item);
 }
 
