@@ -76,8 +76,8 @@ TEST_P(ShippedTrayScript, EndsWithExactlyItsEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTrayScript,
-                         ::testing::Values(Shipped{"tray-level1-win.txt", 1, 60, 1, 0, 0},
-                                           Shipped{"tray-level10-lose.txt", 10, 90, 0, 1, 0},
+                         ::testing::Values(Shipped{"tray-level1-win.txt", 1, 30, 1, 0, 0},
+                                           Shipped{"tray-level10-lose.txt", 10, 30, 0, 1, 0},
                                            Shipped{"tray-boosters.txt", 1, 30, 0, 0, 4}),
                          [](const auto& info) {
                            std::string name = info.param.script;
@@ -94,12 +94,14 @@ TEST(TrayScriptedGames, TheBoosterScriptUsesEachBoosterOnce) {
   EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3}));
 }
 
-// Plays the level by the policy until it ends or `maxMoves` drags are made.
-nlohmann::json PlayByPolicy(int32_t level, int maxMoves) {
+// Plays the level by the policy until it ends or `maxMoves` drags are made;
+// a level still running after `seekingMoves` (a goal the policy does not aim
+// at, such as grass) is finished by first-fit drags, which fill the board.
+nlohmann::json PlayByPolicy(int32_t level, int seekingMoves, int maxMoves) {
   TraySceneRun run({.level = level, .seed = 1});
   Seconds(run, 1);
   for (int move = 0; move < maxMoves && !run.board().IsEndGame(); ++move) {
-    const auto drag = NextDrag(run.Dump());
+    const auto drag = NextDrag(run.Dump(), move < seekingMoves);
     if (!drag) {
       Seconds(run, 1.5f);  // nothing fits: the lose check follows at rest
       continue;
@@ -118,9 +120,12 @@ TEST(TrayScriptedGames, EverySampleLevelPlayedByThePolicyEndsOnce) {
   std::string wins;
   const auto levels = static_cast<int32_t>(LoadTrayData(ShippedData()).levelTable->levels.size());
   for (int32_t level = 1; level <= levels; ++level) {
-    const nlohmann::json dump = PlayByPolicy(level, 150);
+    plat::LogCapture log;
+    const nlohmann::json dump = PlayByPolicy(level, 150, 300);
     const int32_t completes = CountEvents(dump, "CompleteEvent"), fails = CountEvents(dump, "FailEvent");
-    EXPECT_EQ(completes + fails, 1) << "level " << level;
+    EXPECT_EQ(completes + fails, 1) << "level " << level << ": " << log.Count("did not reach") << " drags fell short, "
+                                    << CountEvents(dump, "StopDragEvent") << " drags, DirtyCheckSave " << dump["DirtyCheckSave"]
+                                    << ", IsEndGame " << dump["IsEndGame"];
     if (completes == 1) wins += " " + std::to_string(level);
   }
   std::cout << "Levels won by the policy with seed 1:" << wins << std::endl;

@@ -95,7 +95,8 @@ std::string BoardFault(const LevelManager& board) {
   }
   for (const PackObject* pack : plat::FindObjectsOfType<PackObject>()) {
     const GridComponent* cell = pack->Cell();
-    if (cell && !pack->IsDestroyed && !pack->IsCollecting && cell->CurrentPack.Get() != pack)
+    // An emptied pack leaves its cell at once and goes when its last item has landed elsewhere.
+    if (cell && !pack->IsDestroyed && !pack->IsCollecting && !pack->IsEmpty() && cell->CurrentPack.Get() != pack)
       return "pack " + pack->gameObject().name() + " stands on " + cell->gameObject().name() + " which does not hold it";
   }
   return {};

@@ -39,7 +39,7 @@ struct Board {
 
 }  // namespace
 
-std::optional<std::string> NextDrag(const json& dump) {
+std::optional<std::string> NextDrag(const json& dump, bool seekNeighbours) {
   Board board;
   std::vector<Cell> order;
   for (const auto& cell : dump["cells"]) {
@@ -56,6 +56,7 @@ std::optional<std::string> NextDrag(const json& dump) {
     for (const Cell& c : order) {
       if (!board.Empty(c) || (pair && !board.Empty({c.first, c.second + 1}))) continue;
       if (!first) first = c;
+      if (!seekNeighbours) break;
       const bool nextTo = board.NextToShared(c, Types(packs[0]["items"])) ||
                           (pair && board.NextToShared({c.first, c.second + 1}, Types(packs[1]["items"])));
       if (nextTo) {

@@ -2,7 +2,8 @@
 // A player's drag policy written from what the board dump shows: for each
 // tray with packs in order, the first placement next to a pack sharing a
 // type, else the first cell (or vertical pair of cells) that fits. It uses
-// no boosters. Returns the script line of the move, or nothing.
+// no boosters. Without `seekNeighbours` only the first fit counts (a board
+// played so fills up). Returns the script line of the move, or nothing.
 #include <optional>
 #include <string>
 
@@ -10,6 +11,6 @@
 
 namespace Qorv::Loftra::testing {
 
-std::optional<std::string> NextDrag(const nlohmann::json& dump);
+std::optional<std::string> NextDrag(const nlohmann::json& dump, bool seekNeighbours = true);
 
 }  // namespace Qorv::Loftra::testing
