@@ -21,8 +21,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 // A drag's object is steered along its path for this share of the time; the
 // rest lets it settle above the target.
-constexpr double kDragTravelShare = 0.7;
+constexpr double kDragTravelShare = 0.6;
 constexpr float kDragReach = 0.05f;  // world x and z
+constexpr float kDragGain = 0.5f;
 
 const GameObject* FirstDescendant(const Transform& parent, std::string_view name) {
   for (const Transform* child : parent.children()) {
@@ -125,7 +126,9 @@ void ScriptedInput::StepDrag(double now, std::vector<InputEvent>& out) {
   const double share = (now - drag_->start) / (e.seconds * kDragTravelShare);
   const float t = static_cast<float>(share < 1 ? share : 1);
   const Vec2 wanted = drag_->from + (goal_screen - drag_->from) * t;
-  drag_->pointer = drag_->pointer + (wanted - now_screen);
+  // Half the error a frame: a window delivers the pointer a frame late, and a
+  // full correction would then swing back and forth around the path.
+  drag_->pointer = drag_->pointer + (wanted - now_screen) * kDragGain;
   out.push_back(InputEvent::PointerMove(drag_->pointer));
 }
 

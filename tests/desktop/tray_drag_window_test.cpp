@@ -85,7 +85,7 @@ TEST_F(TrayDragWindowTest, LevelOneIsWonByMouseDrags) {
   ASSERT_TRUE(script.ok());
   // The script's times count from the start of the run.
   app->PlayScript(script.events);
-  for (int frame = 0; frame < 60 * 60 && completes == 0; ++frame) ASSERT_TRUE(app->RunFrame());
+  for (int frame = 0; frame < 60 * 20 && completes == 0; ++frame) ASSERT_TRUE(app->RunFrame());
   EXPECT_EQ(completes, 1);
 }
 
