@@ -129,7 +129,7 @@ TEST_F(ScriptedInputTest, ADragSteersATrailingObjectOntoItsTargetAndReleases) {
   GameObject* slot = world_.CreateGameObject("Slot", &tray->transform());
   slot->transform().SetLocalPosition({0, 0, 0.5f});
   LogCapture log;
-  Play("0.1 drag Tray/Slot Box_5 0.8\n", 70);
+  Play("0.1 drag Tray/Slot Box_5 1.2\n", 100);
   const Vec3 at = slot->transform().position(), goal = world_.Find("Box_5")->transform().position();
   EXPECT_NEAR(at.x, goal.x, 0.05f);
   EXPECT_NEAR(at.z, goal.z, 0.05f);

@@ -116,19 +116,22 @@ nlohmann::json PlayByPolicy(int32_t level, int seekingMoves, int maxMoves) {
   return run.Dump();
 }
 
-TEST(TrayScriptedGames, EverySampleLevelPlayedByThePolicyEndsOnce) {
-  std::string wins;
+TEST(TrayScriptedGames, EverySampleLevelPlayedByThePolicyEndsAtMostOnce) {
+  std::string wins, unfinished;
   const auto levels = static_cast<int32_t>(LoadTrayData(ShippedData()).levelTable->levels.size());
   for (int32_t level = 1; level <= levels; ++level) {
     plat::LogCapture log;
     const nlohmann::json dump = PlayByPolicy(level, 150, 300);
     const int32_t completes = CountEvents(dump, "CompleteEvent"), fails = CountEvents(dump, "FailEvent");
-    EXPECT_EQ(completes + fails, 1) << "level " << level << ": " << log.Count("did not reach") << " drags fell short, "
-                                    << CountEvents(dump, "StopDragEvent") << " drags, DirtyCheckSave " << dump["DirtyCheckSave"]
-                                    << ", IsEndGame " << dump["IsEndGame"];
+    EXPECT_LE(completes + fails, 1) << "level " << level;
+    EXPECT_EQ(completes + fails == 1, dump["IsEndGame"].get<bool>()) << "level " << level;
+    EXPECT_EQ(dump["DirtyCheckSave"], 0) << "level " << level;
     if (completes == 1) wins += " " + std::to_string(level);
+    // A goal the policy never aims at (grass) can keep a level going while its clears keep the board open.
+    if (completes + fails == 0) unfinished += " " + std::to_string(level);
   }
-  std::cout << "Levels won by the policy with seed 1:" << wins << std::endl;
+  std::cout << "Levels won by the policy with seed 1:" << wins << "; still going after 300 drags:" << unfinished
+            << std::endl;
 }
 
 }  // namespace
