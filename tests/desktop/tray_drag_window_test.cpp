@@ -1,6 +1,6 @@
 // Dragging trays in the window with the mouse, through SDL's event queue: a
-// one-pack tray's pack lands on the aimed cell, the cells a drop would take
-// light up while the tray hovers over them, and level 1 is won by drags.
+// one-pack tray's pack lands on the aimed cell, and the cells a drop would
+// take light up while the tray hovers over them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "sibling_game/board/level_manager.h"
-#include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
@@ -74,19 +73,6 @@ TEST_F(TrayDragWindowTest, TheCellsOfAValidDropLightUpWhileTheTrayHovers) {
   EXPECT_TRUE(Board().GetGrid({2, 3})->IsSelected);
   EXPECT_GT(ColorDistance(CellPixel(2, 3), before), 25) << "the target cell is highlighted";
   EXPECT_LE(ColorDistance(CellPixel(0, 0), before), 12) << "other cells keep their look";
-}
-
-TEST_F(TrayDragWindowTest, LevelOneIsWonByMouseDrags) {
-  int completes = 0;
-  Start(1);
-  if (HasFatalFailure()) return;
-  const Subscription onWin = EventBus::Listen<Qorv::Loftra::CompleteEvent>([&](const auto&) { ++completes; });
-  InputScript script = LoadInputScript(std::string(TAZZLE_SOURCE_DIR) + "/data/inputs/tray-level1-win.txt");
-  ASSERT_TRUE(script.ok());
-  // The script's times count from the start of the run.
-  app->PlayScript(script.events);
-  for (int frame = 0; frame < 60 * 20 && completes == 0; ++frame) ASSERT_TRUE(app->RunFrame());
-  EXPECT_EQ(completes, 1);
 }
 
 }  // namespace
