@@ -10,6 +10,7 @@ namespace {
 
 struct TrackerState {
   AppEventTracker::LevelSource source;
+  std::function<void(bool)> viewAds;
   bool isHardLevel = false;
 };
 
@@ -24,6 +25,14 @@ std::string Mode() { return State().isHardLevel ? "hard" : "normal"; }
 
 AppEventTracker::LevelSource AppEventTracker::SetLevelSource(LevelSource source) {
   return std::exchange(State().source, std::move(source));
+}
+
+std::function<void(bool)> AppEventTracker::SetViewAdsSink(std::function<void(bool)> sink) {
+  return std::exchange(State().viewAds, std::move(sink));
+}
+
+void AppEventTracker::SetViewAds(bool value) {
+  if (const auto& sink = State().viewAds) sink(value);
 }
 
 int32_t AppEventTracker::currentLevel() {

@@ -27,6 +27,11 @@ class AppEventTracker {
   // Coins gained or spent in `placement`, of `currencyType`.
   static void Currency(int32_t value, std::string_view placement, std::string_view currencyType);
 
+  // The board in progress is marked as ad-viewed through the sink the board
+  // installs (its saved record keeps the mark). Returns the previous sink.
+  static std::function<void(bool)> SetViewAdsSink(std::function<void(bool)> sink);
+  static void SetViewAds(bool value);
+
   static int32_t currentLevel();
   static bool isHardLevel();
 };

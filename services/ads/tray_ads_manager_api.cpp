@@ -1,0 +1,17 @@
+#include "services/ads/tray_ads_manager_api.h"
+
+#include <utility>
+
+#include "platform/log/log.h"
+#include "services/ads/ad_facade.h"
+#include "services/analytics/tray_event_tracker.h"
+
+namespace Qorv::Loftra {
+
+void ADSManagerAPI::ShowRewardADS(std::function<void()> OnComplete, std::string_view eventStr) {
+  plat::Log::Info("Show Reward");
+  AppEventTracker::SetViewAds(true);
+  Services::AdFacade::ShowRewarded(DevMove, std::move(OnComplete), eventStr);
+}
+
+}  // namespace Qorv::Loftra
