@@ -15,6 +15,7 @@
 #include "app/automation_app.h"
 #include "app/board_app.h"
 #include "app/bootstrap_scene.h"
+#include "app/shell_app.h"
 #include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
     const std::string dir = check_data_dir.empty() ? level_data_dir : check_data_dir;
     const int board = tazzle::CheckLevelDataFolder(dir);
     const int tray = tazzle::CheckTrayDataFolder(dir);
-    return board != 0 ? board : tray;
+    const int shell = tazzle::CheckShellDataFolder(dir);
+    return board != 0 ? board : tray != 0 ? tray : shell;
   }
   const bool trayScene = scene == Qorv::Loftra::kSampleScene;
 
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
   Qorv::Tazzle::RegisterShellScenes(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
+  tazzle::SetUpShellData(level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   // After the game manager has loaded the record, so the level is saved as well as played.

@@ -23,6 +23,8 @@ declare -A seeds=(
   [fuzz_level_config]="data/samples/levelconfig.json"
   [fuzz_localization]="data/localization/en.json data/localization/vi.json"
   [fuzz_save_record]=""
+  [fuzz_missions]="data/missions.json"
+  [fuzz_free_coins]="data/free_coins.json"
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}
 

@@ -2,6 +2,8 @@
 
 #include "board/level_scene/mugvale_scene.h"
 #include "framework/ui/ui_build.h"
+#include "meta/free_coins/coin_free.h"
+#include "meta/missions/button_reward_menu.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
 #include "platform/assets/asset_database.h"
@@ -47,6 +49,19 @@ void BuildHomeScene(plat::World& world) {
       &AddButton(root, "ButtonDecor", {0, -330}, {150, 90}, "Decor", call([](HomeScene& h) { h.OpenDecor(); }));
   AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily",
             call([](HomeScene& h) { h.CheckShowDailyReward(); }));
+
+  // The top bar: free coins and the weekly missions.
+  plat::Button& freeCoins = AddButton(root, "ButtonFreeCoins", {-150, 410}, {200, 80}, "", nullptr);
+  auto* coinFree = freeCoins.gameObject().AddComponent<CoinFree>();
+  coinFree->button = &freeCoins;
+  coinFree->time = freeCoins.gameObject().GetComponentInChildren<plat::Text>(true);
+  const plat::Ref<CoinFree> coins(coinFree);
+  freeCoins.onClick().AddListener(freeCoins, [coins] {
+    if (CoinFree* c = coins.Get()) c->Watch();
+  });
+  plat::Button& rewards = AddButton(root, "ButtonRewards", {150, 410}, {200, 80}, "Missions",
+                                    [] { ButtonRewardMenu::OpenMissions(); });
+  rewards.gameObject().AddComponent<ButtonRewardMenu>()->rwBtn = &rewards;
 }
 
 void RegisterHomeScene(plat::World& world) {

@@ -3,6 +3,8 @@
 #include "framework/core/bootstrap_objects.h"
 #include "framework/core/save_report.h"
 #include "meta/player_record/energy_time.h"
+#include "meta/boosters/booster_preferences.h"
+#include "meta/missions/mission_records.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/global_canvas_layout.h"
@@ -25,10 +27,14 @@ void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart st
 void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
-  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
+  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
+                          kWeekMainMissionKey})
     report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
+  report.AddIntPreference(kPaidMatchPreference);
+  for (BoosterType type : kBoosterTypes) report.AddIntPreference(BoosterPreference(type));
+  for (BoosterType type : kBoosterTypes) report.AddIntPreference(ClaimPreference(type));
 }
 
 }  // namespace Qorv::Tazzle

@@ -1,6 +1,8 @@
 // The launch flow's sections of the shell report.
 #include "framework/core/shell_report.h"
 #include "framework/ui/ui_element.h"
+#include "meta/free_coins/coin_free.h"
+#include "meta/missions/mission_controller.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/loading_scene.h"
 #include "meta/shell/scene_names.h"
@@ -61,6 +63,8 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("loading", Loading);
   report.Add("panels", Panels);
   report.Add("home", HomeScene::Report);
+  report.Add("freeCoins", CoinFree::Report);
+  report.Add("missions", MissionController::Report);
 }
 
 }  // namespace Qorv::Tazzle
