@@ -36,6 +36,12 @@ VeltoEngine::Core::SaveReport GameSaveReport() {
   return report;
 }
 
+VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
+  VeltoEngine::Core::PanelOpeners openers;
+  Qorv::Tazzle::AddShellPanels(openers);
+  return openers;
+}
+
 VeltoEngine::Core::ShellReport GameShellReport() {
   VeltoEngine::Core::ShellReport report;
   Qorv::Tazzle::AddShellReportSections(report);

@@ -4,6 +4,7 @@
 // of `--dump-save` from every layer's save keys, and the shell report of
 // `--dump-shell` from every screen's sections.
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
 #include "framework/core/shell_report.h"
 #include "meta/shell/shell_objects.h"
@@ -22,6 +23,8 @@ VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(
     Qorv::Tazzle::ShellStart start = Qorv::Tazzle::ShellStart::kDirect);
 // Every save key and preference the game owns.
 VeltoEngine::Core::SaveReport GameSaveReport();
+// Every panel `--open-panel` can open.
+VeltoEngine::Core::PanelOpeners GamePanelOpeners();
 // Every screen's sections of the shell report.
 VeltoEngine::Core::ShellReport GameShellReport();
 

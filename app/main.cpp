@@ -4,6 +4,8 @@
 // fast as possible).
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +16,8 @@
 
 #include "app/automation_app.h"
 #include "app/board_app.h"
+#include "app/shell_data.h"
 #include "app/bootstrap_scene.h"
-#include "app/shell_app.h"
 #include "app/tray_app.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
@@ -23,6 +25,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
@@ -38,8 +41,11 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string data_dir;
   app.add_flag("--headless", headless, "Run without a window (also when no display is found)");
-  auto* frames_option = app.add_option("--frames", frames, "Frames to run (headless: 600; a window: until closed)")
-                            ->check(CLI::NonNegativeNumber);
+  auto* frames_option =
+      app.add_option("--frames", frames,
+                     "Frames to run (headless: 600, or until a second after the input script's last line; a "
+                     "window: until closed)")
+          ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   app.add_option("--screenshot", screenshot,
                  "Draw the frames at the fixed step and write the last one to this PNG (off-screen without a display)");
@@ -76,6 +82,13 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock_start,
                  "Run on a device clock that starts at this local time (2027-03-01T09:00:00) and moves with the "
                  "frame loop; input scripts move it with clock lines");
+  const VeltoEngine::Core::PanelOpeners panel_openers = tazzle::GamePanelOpeners();
+  std::string open_panel;
+  app.add_option("--open-panel", open_panel,
+                 "Open this panel once the global canvas and the home screen are up (" + panel_openers.Names() + ")")
+      ->check([&panel_openers](const std::string& name) {
+        return panel_openers.Find(name) ? std::string() : "must be one of " + panel_openers.Names();
+      });
   std::string settings_file = TAZZLE_SOURCE_DIR "/data/settings.json";
   std::vector<std::string> sim_overrides;
   app.add_option("--settings", settings_file, "The service settings file (see docs/services.md)");
@@ -130,6 +143,9 @@ int main(int argc, char** argv) {
       for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
       return 2;
     }
+    // Without --frames a headless run lasts until a second after the script's last line.
+    if (!*frames_option && !script.events.empty())
+      frames = std::max(frames, plat::Mathf::SaturatingCast<int64_t>(std::ceil((script.events.back().time + 1) * 60)));
     // A drawn run plays the script through the window's own event queue.
     if (drawn) window_script = std::move(script.events);
     else plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(script.events)));
@@ -143,7 +159,7 @@ int main(int argc, char** argv) {
   Qorv::Tazzle::RegisterShellScenes(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
-  tazzle::SetUpShellData(level_data_dir);
+  tazzle::LoadShellData(level_data_dir);
   Qorv::Tazzle::RegisterPrototypeScenes(world);
   world.scenes().LoadScene(tazzle::kBootstrapScene);
   // After the game manager has loaded the record, so the level is saved as well as played.
@@ -156,6 +172,8 @@ int main(int argc, char** argv) {
     // The tray scene loads alone, as its shell loads it (the bootstrap scene stays).
     world.scenes().LoadScene(scene, trayScene ? plat::LoadSceneMode::Single : plat::LoadSceneMode::Additive);
   }
+  if (!open_panel.empty())
+    VeltoEngine::Core::PanelOpeners::OpenWhenReady(world, *panel_openers.Find(open_panel));
   if (!automation.empty()) {
     return tazzle::RunAutomation(world, *Qorv::Tazzle::ParseAutomationRange(automation), passes, max_revives,
                                  windowed);

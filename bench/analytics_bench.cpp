@@ -3,10 +3,7 @@
 // one line of "analytics.jsonl".
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "counting_allocator.h"
 #include "platform/sdk/analytics_simulator.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/temporary_data_folder.h"
@@ -14,9 +11,6 @@
 #include "services/analytics/tracker_controller.h"
 
 namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
 
 // Takes the parameters as the real platform would and drops them.
 class SinkPlatform final : public plat::sdk::IAnalyticsPlatform {
@@ -58,12 +52,10 @@ void BM_EncodeLevelTrack(benchmark::State& state) {
   world.Step();
   const Analytics::Feature_LEVEL_TRACK record = LevelEnd();
   tracker->LogEvent(record);  // warms the reused lists
-  g_allocations = 0;
-  g_counting = true;
+  const int64_t before = bench::HeapAllocations();
   for (auto _ : state) tracker->LogEvent(record);
-  g_counting = false;
-  state.counters["allocations_per_event"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load()) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_event"] = benchmark::Counter(
+      static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EncodeLevelTrack);
 
@@ -79,11 +71,3 @@ void BM_WriteAnalyticsLine(benchmark::State& state) {
 BENCHMARK(BM_WriteAnalyticsLine);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -25,6 +25,7 @@ declare -A seeds=(
   [fuzz_save_record]=""
   [fuzz_missions]="data/missions.json"
   [fuzz_free_coins]="data/free_coins.json"
+  [fuzz_daily_reward]="data/daily_reward.json"
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}
 

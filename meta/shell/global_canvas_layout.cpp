@@ -6,6 +6,8 @@
 #include "framework/ui/ui_build.h"
 #include "meta/missions/mission_board_layout.h"
 #include "meta/missions/mission_controller.h"
+#include "meta/daily_reward/daily_reward_layout.h"
+#include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/panel_layout.h"
 #include "platform/scene/game_object.h"
@@ -64,9 +66,9 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root) {
 
   global->shopPanel = &AddPanel(root, "ShopPanel", "Shop", {480, 760});
   global->boxRate = &AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
-  plat::GameObject& daily = AddStretchedRect(root, "DailyReward");
-  daily.SetActive(false);
-  global->dailyreward = &daily;
+  UIElement& daily = AddPanel(root, "DailyReward", "Daily reward", {500, 820});
+  global->dailyreward = &daily.gameObject();
+  LayOutDailyRewardBox(daily, AddPanel<PanelClaimReward>(root, "PanelClaimReward", "Reward", {420, 420}));
   // Below the reward list, which shows over the board when a gift pays.
   MissionController& missions = BuildMissionBoard(root);
   PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/player_record/shell_events.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/scene_names.h"
@@ -44,8 +45,8 @@ void HomeScene::OpenShop(std::string_view from) {
 void HomeScene::OpenDecor() { plat::Log::Info("HomeScene: the decor rooms are not in this game yet"); }
 
 void HomeScene::CheckShowDailyReward() {
-  // The global canvas's daily-reward slot holds no box to ask yet.
-  plat::Log::Info("HomeScene: no daily reward box to check");
+  if (BoxDailyReward* box = BoxDailyReward::Find()) box->CheckShow();
+  else plat::Log::Warning("HomeScene: no daily reward box to check");
 }
 
 void HomeScene::NextState() {

@@ -2,7 +2,7 @@
 // The home screen's controller (scene "Home", on the root tagged "Home"):
 // each time the screen is shown it writes the level label, sets the decor
 // button by the level and counts the visit under "Session". Its buttons
-// start a level, open the shop and ask the daily reward to show itself.
+// start a level, open the shop and open the daily-reward box.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +40,7 @@ class HomeScene final : public VeltoEngine::Core::Singleton<HomeScene> {
   void Play();
   void OpenShop(std::string_view from);
   void OpenDecor();
+  // Asks the daily-reward box whether to open itself (the tutorial's call).
   void CheckShowDailyReward();
   // Runs the next queued action, if any.
   void NextState();

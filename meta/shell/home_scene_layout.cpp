@@ -4,6 +4,7 @@
 #include "framework/ui/ui_build.h"
 #include "meta/free_coins/coin_free.h"
 #include "meta/missions/button_reward_menu.h"
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
 #include "platform/assets/asset_database.h"
@@ -47,8 +48,9 @@ void BuildHomeScene(plat::World& world) {
   AddButton(root, "ButtonShop", {-170, -330}, {150, 90}, "Shop", call([](HomeScene& h) { h.OpenShop("Home"); }));
   home->btnDecor =
       &AddButton(root, "ButtonDecor", {0, -330}, {150, 90}, "Decor", call([](HomeScene& h) { h.OpenDecor(); }));
-  AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily",
-            call([](HomeScene& h) { h.CheckShowDailyReward(); }));
+  AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily", [] {
+    if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+  });
 
   // The top bar: free coins and the weekly missions.
   plat::Button& freeCoins = AddButton(root, "ButtonFreeCoins", {-150, 410}, {200, 80}, "", nullptr);

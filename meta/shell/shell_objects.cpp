@@ -1,9 +1,14 @@
 #include "meta/shell/shell_objects.h"
 
 #include "framework/core/bootstrap_objects.h"
+#include "framework/core/panel_openers.h"
 #include "framework/core/save_report.h"
+#include "meta/daily_reward/box_daily_reward.h"
+#include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/boosters/booster_preferences.h"
+#include "meta/missions/button_reward_menu.h"
+#include "meta/missions/mission_controller.h"
 #include "meta/missions/mission_records.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
@@ -12,6 +17,8 @@
 #include "meta/shell/home_scene_layout.h"
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/transition_loading.h"
+#include "platform/world/world.h"
 #include "services/rating/rated_flag.h"
 
 namespace Qorv::Tazzle {
@@ -30,11 +37,33 @@ void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
                           kWeekMainMissionKey})
     report.AddSaveKey(key);
+  for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
+    report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference})
     report.AddIntPreference(key);
   report.AddIntPreference(kPaidMatchPreference);
   for (BoosterType type : kBoosterTypes) report.AddIntPreference(BoosterPreference(type));
   for (BoosterType type : kBoosterTypes) report.AddIntPreference(ClaimPreference(type));
+}
+
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
+  openers.Add(
+      "daily",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return BoxDailyReward::Find() && HomeScene::InstanceRaw() && !(transition && transition->IsSwitching());
+      },
+      [] {
+        if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
+      });
+  openers.Add(
+      "missions",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return plat::World::Current().FindObjectOfType<MissionController>() && HomeScene::InstanceRaw() &&
+               !(transition && transition->IsSwitching());
+      },
+      [] { ButtonRewardMenu::OpenMissions(); });
 }
 
 }  // namespace Qorv::Tazzle

@@ -3,6 +3,7 @@
 // shell report.
 namespace VeltoEngine::Core {
 class BootstrapObjects;
+class PanelOpeners;
 class SaveReport;
 class ShellReport;
 }  // namespace VeltoEngine::Core
@@ -22,11 +23,18 @@ enum class ShellStart { kLaunch, kDirect };
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start = ShellStart::kDirect);
 // The scenes the shell loads by name ("Home").
 void RegisterShellScenes(plat::World& world);
-// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime" and the
-// preferences "Rate", "AdjustE", "Automation", "Session".
+// "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime", the daily
+// reward's "SaveDailyReward", "SaveDailyRewardTime",
+// "FirstTimeReceiveDailyReward", and the preferences "Rate", "AdjustE",
+// "Automation", "Session".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
-// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels"
-// and "home".
+// "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels",
+// "home", "daily", "freeCoins" and "missions".
 void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
+
+// The panels that `--open-panel` names, each once the home screen is loaded
+// and no scene switch runs: "daily" (the global canvas's box) and
+// "missions" (the weekly mission board).
+void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle

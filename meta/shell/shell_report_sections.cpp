@@ -1,8 +1,9 @@
-// The launch flow's sections of the shell report.
+// The launch flow's and the global canvas's sections of the shell report.
 #include "framework/core/shell_report.h"
 #include "framework/ui/ui_element.h"
 #include "meta/free_coins/coin_free.h"
 #include "meta/missions/mission_controller.h"
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/loading_scene.h"
 #include "meta/shell/scene_names.h"
@@ -65,6 +66,7 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("home", HomeScene::Report);
   report.Add("freeCoins", CoinFree::Report);
   report.Add("missions", MissionController::Report);
+  report.Add("daily", BoxDailyReward::Report);
 }
 
 }  // namespace Qorv::Tazzle

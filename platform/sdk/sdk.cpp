@@ -7,9 +7,28 @@ namespace plat::sdk {
 
 Sdk::Sdk() { Configure(SdkSettings::Defaults()); }
 
+namespace {
+
+HttpClientSimulator::Settings HttpSettings(const SdkSettings& settings) {
+  static constexpr HttpClientSimulator::Outcome kOutcomes[] = {
+      HttpClientSimulator::Outcome::Answer, HttpClientSimulator::Outcome::Error, HttpClientSimulator::Outcome::Silent};
+  return {kOutcomes[settings.SimChoice("http.outcome", {"answer", "error", "silent"}, 1)],
+          settings.SimText("http.answer", ""), static_cast<float>(settings.SimNumber("http.delay", 0))};
+}
+
+// Restores the default client when `ours` is still the one installed.
+void UninstallHttp(const std::shared_ptr<HttpClientSimulator>& ours) {
+  if (!ours) return;
+  std::shared_ptr<IHttpClient> current = IHttpClient::Set(nullptr);
+  if (current != ours) IHttpClient::Set(std::move(current));
+}
+
+}  // namespace
+
 Sdk::~Sdk() {
   analytics_->JoinWorkers();
   ads_.reset();
+  UninstallHttp(http_);
 }
 
 Sdk& Sdk::Get() { return World::Current().System<Sdk>(); }
@@ -17,6 +36,9 @@ Sdk& Sdk::Get() { return World::Current().System<Sdk>(); }
 Sdk& Sdk::Install(World& world, SdkSettings settings) {
   Sdk& sdk = world.System<Sdk>();
   sdk.Configure(std::move(settings));
+  UninstallHttp(sdk.http_);
+  sdk.http_ = std::make_shared<HttpClientSimulator>(HttpSettings(sdk.settings_));
+  IHttpClient::Set(sdk.http_);
   return sdk;
 }
 

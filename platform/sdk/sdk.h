@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/sdk/ad_mediation_simulator.h"
+#include "platform/net/http_client.h"
 #include "platform/sdk/analytics_simulator.h"
 #include "platform/sdk/attribution_simulator.h"
 #include "platform/sdk/consent_simulator.h"
@@ -29,7 +30,7 @@ class Sdk final : public FrameSystem {
   // The current World's SDK layer.
   static Sdk& Get();
   // Replaces the World's settings and simulators (the simulated device's
-  // reachability included).
+  // reachability and the HTTP client included).
   static Sdk& Install(World& world, SdkSettings settings);
 
   const SdkSettings& settings() const { return settings_; }
@@ -52,6 +53,11 @@ class Sdk final : public FrameSystem {
   IConsentSdk& consent() { return *consent_; }
   ConsentSimulator& consentSimulator() { return *consent_; }
 
+  // The HTTP client of installed settings (`http.*`): the process's client
+  // from Install until another is installed or the World ends; nullptr
+  // before the first Install.
+  HttpClientSimulator* httpSimulator() { return http_.get(); }
+
   int Order() const override { return -100; }
   void BeginFrame() override;
 
@@ -65,6 +71,7 @@ class Sdk final : public FrameSystem {
   std::unique_ptr<AttributionSimulator> attribution_;
   std::unique_ptr<AdMediationSimulator> ads_;
   std::unique_ptr<ConsentSimulator> consent_;
+  std::shared_ptr<HttpClientSimulator> http_;
 };
 
 }  // namespace plat::sdk

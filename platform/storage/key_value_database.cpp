@@ -93,7 +93,9 @@ class KeyValueDatabase::Connection {
                                   std::pair{&put, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)"},
                                   std::pair{&remove, "DELETE FROM entries WHERE key = ?1"},
                                   std::pair{&rename, "UPDATE entries SET key = ?2 WHERE key = ?1"},
-                                  std::pair{&remove_all, "DELETE FROM entries"}}) {
+                                  std::pair{&remove_all, "DELETE FROM entries"},
+                                  std::pair{&begin, "BEGIN IMMEDIATE"}, std::pair{&commit, "COMMIT"},
+                                  std::pair{&rollback, "ROLLBACK"}}) {
       // A table of another shape under our name is not a file of ours.
       if ((rc = statement->Prepare(db_.get(), sql)) != SQLITE_OK)
         return {false, IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR, ErrorMessage()};
@@ -107,7 +109,7 @@ class KeyValueDatabase::Connection {
   std::string ErrorMessage() const { return db_ ? sqlite3_errmsg(db_.get()) : "out of memory"; }
   void Checkpoint() { sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 
-  Statement get, put, remove, rename, remove_all;
+  Statement get, put, remove, rename, remove_all, begin, commit, rollback;
 
  private:
   OpenResult Failure(int rc) const { return {false, IsDamage(rc), ErrorMessage()}; }
@@ -197,6 +199,32 @@ bool KeyValueDatabase::Put(std::string_view key, std::string_view value) {
   if (rc == SQLITE_DONE) return true;
   Log::Error("storage: cannot save \"" + std::string(key) + "\" in " + path_.string() +
              (error.empty() ? std::string() : ": " + error));
+  return false;
+}
+
+bool KeyValueDatabase::PutAll(std::span<const std::pair<std::string_view, std::string_view>> values) {
+  std::string error;
+  const int rc = Run([&](Connection& c) {
+    int step = c.begin.Run();
+    if (step != SQLITE_DONE) {
+      error = c.ErrorMessage();
+      return step;
+    }
+    for (const auto& [key, value] : values) {
+      step = c.put.Run(key, value);
+      if (step != SQLITE_DONE) break;
+    }
+    if (step == SQLITE_DONE) step = c.commit.Run();
+    if (step != SQLITE_DONE) {
+      error = c.ErrorMessage();
+      c.rollback.Run();  // a failed statement may leave the transaction open
+    }
+    return step;
+  });
+  if (rc == SQLITE_DONE) return true;
+  std::string keys;
+  for (const auto& entry : values) keys += (keys.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
+  Log::Error("storage: cannot save " + keys + " in " + path_.string() + (error.empty() ? std::string() : ": " + error));
   return false;
 }
 

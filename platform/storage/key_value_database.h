@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 
@@ -26,6 +28,9 @@ class KeyValueDatabase {
   bool Contains(std::string_view key);
   // False, with one log line, when the value could not be stored.
   bool Put(std::string_view key, std::string_view value);
+  // Writes every pair in one transaction: after a crash or a failure either
+  // all of them hold their new values or none does.
+  bool PutAll(std::span<const std::pair<std::string_view, std::string_view>> values);
   bool Remove(std::string_view key);
   bool RemoveAll();
   // Renames the value of `key` to "<key>.corrupt-<n>" (the first free n) in one

@@ -1,6 +1,7 @@
 #include "platform/storage/save_store.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/json/json_parse.h"
 #include "platform/storage/open_databases.h"
@@ -17,6 +18,18 @@ KeyValueDatabase* SaveFile(std::string_view file) {
 bool SaveStore::SaveJson(std::string_view key, const Json& value, std::string_view file) {
   KeyValueDatabase* database = SaveFile(file);
   return database && database->Put(key, DumpJson(value));
+}
+
+bool SaveStore::SaveAll(std::span<const Entry> values, std::string_view file) {
+  KeyValueDatabase* database = SaveFile(file);
+  if (!database) return false;
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  for (const Entry& entry : values) texts.push_back(DumpJson(entry.second));
+  std::vector<std::pair<std::string_view, std::string_view>> rows;
+  rows.reserve(values.size());
+  for (size_t i = 0; i < values.size(); ++i) rows.emplace_back(values[i].first, texts[i]);
+  return database->PutAll(rows);
 }
 
 std::optional<Json> SaveStore::LoadJson(std::string_view key, std::string_view file) {

@@ -12,10 +12,13 @@
 // Each Save is one transaction: after a crash the key holds its old or its new
 // value. A stored value that no longer reads as the asked type is set aside
 // under "<key>.corrupt-<n>" with one log line and the default is returned.
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/json/json.h"
 #include "platform/json/json_codec.h"
@@ -34,6 +37,13 @@ class SaveStore {
   }
   static bool Save(std::string_view key, std::string_view text, std::string_view file = kDefaultFile) {
     return SaveJson(key, Json(text), file);
+  }
+
+  // Every key gets its value, or (false, with one log line) none does.
+  using Entry = std::pair<std::string_view, Json>;
+  static bool SaveAll(std::span<const Entry> values, std::string_view file = kDefaultFile);
+  static bool SaveAll(std::initializer_list<Entry> values, std::string_view file = kDefaultFile) {
+    return SaveAll(std::span<const Entry>(values.begin(), values.size()), file);
   }
 
   // The stored value, or `fallback` when the key is absent or unreadable.

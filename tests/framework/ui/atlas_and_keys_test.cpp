@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/atlas_loader.h"
+#include "framework/ui/cache_texture_2d.h"
 #include "framework/ui/colored_foldout_group_attribute.h"
 #include "framework/ui/input_keyboard.h"
 #include "platform/input/input_script.h"
@@ -20,6 +21,17 @@ class Atlas : public ::testing::Test {
   }
   ~Atlas() override { plat::SpriteLibrary::Clear(); }
 };
+
+TEST(CacheTexture2D, FindsTheFirstTextureOfAName) {
+  CacheTexture2D cache;
+  EXPECT_EQ(cache.getTextureByName("avatar"), nullptr);
+  auto first = std::make_shared<const plat::Texture2D>(plat::Texture2D{"avatar", {128, 128}});
+  cache.addTexture(nullptr);
+  cache.addTexture(first);
+  cache.addTexture(std::make_shared<const plat::Texture2D>(plat::Texture2D{"avatar", {64, 64}}));
+  EXPECT_EQ(cache.getTextureByName("avatar"), first);
+  EXPECT_EQ(cache.getTextureByName("Avatar"), nullptr) << "names match exactly";
+}
 
 TEST_F(Atlas, LoaderFindsSpritesByNameAndLogsWhatIsMissing) {
   AtlasLoader loader("Atlas/Icons");

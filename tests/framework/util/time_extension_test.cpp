@@ -6,6 +6,7 @@
 
 #include "platform/log/log.h"
 #include "platform/net/http_client.h"
+#include "platform/sdk/sdk.h"
 #include "platform/world/world.h"
 
 namespace {
@@ -83,6 +84,55 @@ TEST_F(NetTime, AnErrorOrASilentServiceEndsWithAnErrorText) {
   ASSERT_TRUE(result);
   EXPECT_EQ(result->error, "Request timeout");
   EXPECT_EQ(result->text, "");
+}
+
+TEST_F(NetTime, TheSimulatorSettingsChooseTheAnswer) {
+  plat::sdk::SdkSettings settings = plat::sdk::SdkSettings::Defaults();
+  ASSERT_TRUE(plat::sdk::ApplySimulatorOverride(settings, "http.outcome=answer"));
+  ASSERT_TRUE(plat::sdk::ApplySimulatorOverride(settings, "http.answer={\"now\":2}"));
+  ASSERT_TRUE(plat::sdk::ApplySimulatorOverride(settings, "http.delay=1"));
+  plat::sdk::Sdk& sdk = plat::sdk::Sdk::Install(world, std::move(settings));
+  EXPECT_EQ(&plat::IHttpClient::Current(), sdk.httpSimulator());
+  Start();
+  world.RunFrames(59);
+  EXPECT_FALSE(result);
+  world.RunFrames(2);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->text, "{\"now\":2}");
+
+  result.reset();
+  settings = plat::sdk::SdkSettings::Defaults();
+  ASSERT_TRUE(plat::sdk::ApplySimulatorOverride(settings, "http.outcome=silent"));
+  plat::sdk::Sdk::Install(world, std::move(settings));
+  Start();
+  world.RunFrames(60 * 5 + 1);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->error, "Request timeout");
+
+  plat::LogCapture log;
+  settings = plat::sdk::SdkSettings::Defaults();
+  ASSERT_TRUE(plat::sdk::ApplySimulatorOverride(settings, "http.outcome=maybe"));
+  plat::sdk::Sdk::Install(world, std::move(settings));
+  EXPECT_TRUE(log.Contains("simulators.http.outcome"));
+  result.reset();
+  Start();
+  world.RunFrames(1);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->error, "Cannot connect to destination host") << "the default outcome";
+}
+
+TEST(NetTimeClient, AnEndedWorldLeavesTheDefaultClient) {
+  {
+    plat::World world;
+    plat::sdk::SdkSettings settings = plat::sdk::SdkSettings::Defaults();
+    settings.SetSimulator("http.outcome", "answer");
+    plat::sdk::Sdk& sdk = plat::sdk::Sdk::Install(world, std::move(settings));
+    EXPECT_EQ(&plat::IHttpClient::Current(), sdk.httpSimulator());
+  }
+  plat::World next;
+  auto request = plat::IHttpClient::Current().Get("https://time.example/x", {}, 5);
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_FALSE(request->Error().empty()) << "the default simulator fails every request";
 }
 
 TEST_F(NetTime, NoHostAnswersWithAnErrorAtOnce) {

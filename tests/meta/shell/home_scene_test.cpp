@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_scene/mugvale_scene.h"
+#include "meta/daily_reward/box_daily_reward.h"
 #include "meta/player_record/shell_events.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/transition_loading.h"
@@ -84,6 +85,21 @@ TEST(HomeScene, NextStateRunsTheQueueInOrder) {
   home.NextState();
   home.NextState();
   EXPECT_EQ(order, "ab");
+}
+
+TEST(HomeScene, TheDailyButtonOpensTheBoxAndTheAutomaticCheckLeavesItClosedInPlay) {
+  LaunchWorld launch(ShellStart::kDirect);
+  launch.world().scenes().LoadScene("Home", plat::LoadSceneMode::Additive);
+  launch.Frames(2);
+  BoxDailyReward* box = BoxDailyReward::Find();
+  ASSERT_NE(box, nullptr);
+  HomeScene::InstanceRaw()->CheckShowDailyReward();
+  EXPECT_FALSE(box->container->IsActive());
+  plat::GameObject* button = launch.world().Find("ButtonDailyReward");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<plat::Button>()->Click();
+  EXPECT_TRUE(box->container->IsActive());
+  EXPECT_EQ(box->ClaimableDay(), 1);
 }
 
 }  // namespace

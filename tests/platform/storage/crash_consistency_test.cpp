@@ -105,6 +105,27 @@ TEST_F(CrashConsistencyTest, EveryKeyHoldsItsOldOrNewValueAfterAKill) {
   }
 }
 
+TEST_F(CrashConsistencyTest, KeysSavedTogetherAreAllOldOrAllNewAfterAKill) {
+  for (int round = 0; round < kRounds / 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string file = "Together" + std::to_string(round);
+    CloseStores();
+    const int64_t acknowledged = RunAndKill(
+        [&](int64_t n) {
+          const int64_t value = n + 1;
+          return SaveStore::SaveAll({{"day", ToJson(value)}, {"time", ToJson(Counter{value, PayloadFor(value)})}},
+                                    file);
+        },
+        random_);
+
+    const int64_t day = SaveStore::Load("day", int64_t{0}, file);
+    const Counter time = SaveStore::Load("time", Counter{}, file);
+    EXPECT_TRUE(day == acknowledged + 1 || day == acknowledged + 2) << day << " after " << acknowledged;
+    EXPECT_EQ(time.value, day) << "both keys come from one save";
+    EXPECT_EQ(time.payload, PayloadFor(day));
+  }
+}
+
 TEST_F(CrashConsistencyTest, ADataFileHoldsTheOldOrTheNewContentAfterAKill) {
   auto content = [](int64_t n) { return std::string(200000 + n % 7, static_cast<char>('a' + n % 26)); };
   for (int round = 0; round < kRounds / 2; ++round) {

@@ -53,6 +53,19 @@ class SaveStoreTest : public ::testing::Test {
   TemporaryDataFolder folder_;
 };
 
+TEST_F(SaveStoreTest, SaveAllWritesEveryKeyAndLeavesTheOthers) {
+  ASSERT_TRUE(SaveStore::Save("other", 7));
+  ASSERT_TRUE(SaveStore::Save("day", 1));
+  ASSERT_TRUE(SaveStore::SaveAll({{"day", ToJson(3)}, {"time", ToJson(int64_t{638000000000000000})}}));
+  ASSERT_TRUE(SaveStore::SaveAll({{"slot", ToJson(std::string("b"))}}, "SaveFile1"));
+  Reopen();
+  EXPECT_EQ(SaveStore::Load("day", 0), 3);
+  EXPECT_EQ(SaveStore::Load("time", int64_t{0}), 638000000000000000);
+  EXPECT_EQ(SaveStore::Load("other", 0), 7);
+  EXPECT_EQ(SaveStore::Load("slot", "", "SaveFile1"), "b");
+  EXPECT_FALSE(SaveStore::KeyExists("slot"));
+}
+
 TEST_F(SaveStoreTest, EveryTypedValueRoundTripsThroughBothSaveFiles) {
   const DateTime moment = DateTime::FromCalendar(2025, 7, 14, 8, 30, 5) + TimeSpan::FromTicks(1234567);
   const Player player{12, -40, 3, {"chair_2", "lamp"}, {{0, "curtain"}, {3, "oak"}}, {{0, 2}, {3, 0}}};
