@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/math/color.h"
+#include "platform/math/vector.h"
 #include "platform/scene/component.h"
 
 namespace Qorv::Tazzle {
