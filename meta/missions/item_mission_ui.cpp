@@ -47,14 +47,14 @@ void ItemMissionUI::setData(DataRef mission) {
 
 plat::TemplateRef ItemMissionUI::RowTemplate() {
   static const plat::TemplateRef row = std::make_shared<plat::Template>("ItemMission", [](plat::GameObject& root) {
-    root.AddComponent<plat::RectTransform>()->SetSizeDelta({460, 100});
+    root.AddComponent<plat::RectTransform>()->SetSizeDelta({460, 74});
     root.AddComponent<plat::Image>()->SetColor({1, 1, 1, 0.08f});
     auto* item = root.AddComponent<ItemMissionUI>();
-    item->icon = &VeltoEngine::UI::AddImage(root, "Icon", {-180, 0}, {76, 76}, plat::Color::White());
-    item->des = &VeltoEngine::UI::AddLabel(root, "Description", {10, 22}, {280, 40}, "", 26);
-    item->progress = &AddSlider(root, "Progress", {-10, -22}, {240, 20});
-    item->textProgress = &VeltoEngine::UI::AddLabel(root, "TextProgress", {150, -22}, {110, 36}, "", 24);
-    plat::Toggle& check = VeltoEngine::UI::AddToggle(root, "CheckComplete", {195, 20}, "");
+    item->icon = &VeltoEngine::UI::AddImage(root, "Icon", {-195, 0}, {56, 56}, plat::Color::White());
+    item->des = &VeltoEngine::UI::AddLabel(root, "Description", {-20, 16}, {300, 32}, "", 22);
+    item->progress = &AddSlider(root, "Progress", {-45, -18}, {250, 14});
+    item->textProgress = &VeltoEngine::UI::AddLabel(root, "TextProgress", {135, -18}, {100, 28}, "", 20);
+    plat::Toggle& check = VeltoEngine::UI::AddToggle(root, "CheckComplete", {200, 0}, "");
     check.SetInteractable(false);
     item->checkComplete = &check;
   });

@@ -24,7 +24,7 @@ class ItemMissionUI final : public VeltoEngine::UI::BaseItem<BaseMission> {
 
   void setData(DataRef mission) override;
 
-  // A 460 x 100 row.
+  // A 460 x 74 row.
   static plat::TemplateRef RowTemplate();
 };
 

@@ -17,7 +17,7 @@
 namespace Qorv::Tazzle {
 namespace {
 
-constexpr float kRowHeight = 104;
+constexpr float kRowHeight = 80;
 
 plat::SpriteRef Icon(const std::string& name) {
   auto sprite = std::make_shared<plat::Sprite>();
@@ -29,9 +29,9 @@ plat::SpriteRef Icon(const std::string& name) {
 }  // namespace
 
 MissionController& BuildMissionBoard(plat::GameObject& canvas) {
-  VeltoEngine::UI::UIElement& board = AddPanel(canvas, "MissionBoard", "Weekly missions", {500, 900});
+  VeltoEngine::UI::UIElement& board = AddPanel(canvas, "MissionBoard", "Weekly missions", {520, 940});
   plat::GameObject& panel = board.gameObject();
-  plat::GameObject& rows = VeltoEngine::UI::AddRect(panel, "Content", {0, -40}, {470, 8 * kRowHeight});
+  plat::GameObject& rows = VeltoEngine::UI::AddRect(panel, "Content", {0, -35}, {470, 8 * kRowHeight});
   auto* grid = rows.AddComponent<VeltoEngine::UI::UIGrid>();
   grid->col = 1;
   grid->cellSize = {0, kRowHeight};
@@ -45,18 +45,18 @@ MissionController& BuildMissionBoard(plat::GameObject& canvas) {
   for (const char* name : {"booster_SORT_LINE", "booster_REFRES_BOX", "booster_CLEAR", "booster_MEGA_CLEAR"})
     controller->iconBooster.push_back(Icon(name));
 
-  controller->time = &VeltoEngine::UI::AddLabel(panel, "Time", {0, 345}, {400, 40}, "", 28);
-  controller->sliderComplete = &AddSlider(panel, "SliderComplete", {-40, 300}, {320, 24});
+  controller->time = &VeltoEngine::UI::AddLabel(panel, "Time", {-70, 365}, {300, 36}, "", 26);
+  controller->sliderComplete = &AddSlider(panel, "SliderComplete", {-70, 320}, {300, 22});
   const plat::Ref<MissionController> self(controller);
   auto gift = [&](const char* name, float x, void (MissionController::*claim)()) {
-    plat::Toggle& toggle = VeltoEngine::UI::AddToggle(panel, name, {x, 300}, "");
+    plat::Toggle& toggle = VeltoEngine::UI::AddToggle(panel, name, {x, 345}, "");
     toggle.SetInteractable(false);
-    plat::Button& button = VeltoEngine::UI::AddButton(toggle.gameObject(), "Claim", {0, -50}, {90, 44}, "Gift", [self, claim] {
+    plat::Button& button = VeltoEngine::UI::AddButton(toggle.gameObject(), "Claim", {0, -44}, {64, 34}, "Gift", [self, claim] {
       if (MissionController* c = self.Get()) (c->*claim)();
     });
     return std::pair<plat::Toggle*, plat::Button*>(&toggle, &button);
   };
-  auto [gift1, button1] = gift("Gift1", 150, &MissionController::Claim1);
+  auto [gift1, button1] = gift("Gift1", 145, &MissionController::Claim1);
   auto [gift2, button2] = gift("Gift2", 215, &MissionController::Claim2);
   controller->gift1 = gift1;
   controller->gift1Button = button1;
