@@ -9,6 +9,7 @@
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "platform/log/log.h"
+#include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/tray_data_loader.h"
@@ -35,6 +36,7 @@ int32_t LargestTrayLevel() {
 }
 
 std::unique_ptr<plat::World> StartTrayLevel(int32_t level) {
+  static plat::TemporaryDataFolder folder;  // each start stores its deal
   auto world = std::make_unique<plat::World>();
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
   Qorv::Loftra::RegisterSampleScene(*world);

@@ -26,6 +26,8 @@ declare -A seeds=(
   [fuzz_missions]="data/missions.json"
   [fuzz_free_coins]="data/free_coins.json"
   [fuzz_daily_reward]="data/daily_reward.json"
+  [fuzz_store_products]="data/store/products.json"
+  [fuzz_table_save]=""
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}
 
@@ -36,6 +38,9 @@ for target in $targets; do
   for seed in ${seeds[$target]}; do cp -n "$seed" "$corpus/" 2>/dev/null || true; done
   if [ "$target" = fuzz_save_record ] && [ -z "$(ls -A "$corpus")" ]; then
     echo '{"level":12,"coins":9000,"lives":5,"volume":0.5,"muted":false,"nickname":"player","lastPlayed":638880000000000000,"items":[{"id":1,"name":"chair"}],"slots":[1,2,3],"pinned":{"id":3,"name":"oak"},"decors":{"0":"curtain"}}' >"$corpus/record.json"
+  fi
+  if [ "$target" = fuzz_table_save ] && [ -z "$(ls -A "$corpus")" ]; then
+    echo '{"table":[{"index":0,"slot":[0,1],"haveItemTile":false,"itemTile":-1,"data":0},{"index":1,"slot":[],"haveItemTile":true,"itemTile":2,"data":1}],"tray":[{"slot":[{"slot":[0]},{"slot":[1,2]}]},{"slot":[]},null],"level":1,"currentStage":0,"currentRequire":[{"Require":{"collectTileItem":false,"type":0,"itemTile":0,"count":12},"currentCount":3,"state":0}],"timeMatch":12.5,"useBooster":false,"isViewAds":true}' >"$corpus/table.json"
   fi
   echo "== $target: ${seconds} s"
   "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 -max_len=262144 \

@@ -9,6 +9,8 @@
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "platform/storage/save_store.h"
+#include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/tray_catalog.h"
 
 namespace Qorv::Loftra {
@@ -98,7 +100,7 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   if (!board) {
     for (const char* key : {"level", "entry", "skin", "isHardLevel", "FactorCash", "Col", "Row", "cells", "trays",
                             "CountSpawned", "stageIndex", "stageCount", "coinsCollected", "money", "IsEndGame", "goals",
-                            "CountStrike", "CountCombo", "DirtyCheckSave"})
+                            "CountStrike", "CountCombo", "DirtyCheckSave", "score", "resumed", "savedBoard"})
       dump[key] = nullptr;
     dump["events"] = eventList;
     return dump;
@@ -121,7 +123,7 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["money"] = board->playerDataVariable ? board->playerDataVariable->Value().money : 0;
   dump["IsEndGame"] = board->IsEndGame();
   json goals = json::array();
-  for (const RequireDataInstanced& goal : board->currentRequire)
+  for (const RequireDataInstanced& goal : board->currentRequire())
     goals.push_back({{"kind", goal.Require.collectTileItem ? "tileItem" : "item"},
                      {"type", goal.Require.type},
                      {"itemTile", goal.Require.itemTile},
@@ -132,6 +134,10 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["CountStrike"] = board->CountStrike;
   dump["CountCombo"] = board->CountCombo;
   dump["DirtyCheckSave"] = board->DirtyCheckSave();
+  dump["score"] = board->playerDataVariable ? board->playerDataVariable->Value().score : 0;
+  dump["resumed"] = board->IsResumed();
+  const auto stored = plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile);
+  dump["savedBoard"] = stored ? json::parse(plat::DumpJson(*stored)) : json(nullptr);
   dump["events"] = eventList;
   return dump;
 }

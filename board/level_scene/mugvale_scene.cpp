@@ -1,6 +1,7 @@
 #include "board/level_scene/mugvale_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "board/level_data/game_config.h"
 #include "board/level_data/level_difficulty_config.h"
@@ -81,7 +82,7 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
 
 }  // namespace
 
-void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
+void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSceneObjects& added) {
   RegisterSceneTemplates();
   BuildCamera(world);
 
@@ -114,11 +115,12 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   plat::GameObject* layouts = world.CreateGameObject("Layouts", &level->transform());
   board->oldVisualLevel = BuildLayoutObjects(data.layouts.oldVisualLevel, &layouts->transform());
   board->newVisualLevel = BuildLayoutObjects(data.layouts.newVisualLevel, &layouts->transform());
+  added.Build(world);
 }
 
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
-  world.scenes().Register(kMugvaleScene, [data](plat::World& w, plat::Scene&) {
-    if (data) BuildLevelScene(w, *data);
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, LevelSceneObjects added) {
+  world.scenes().Register(kMugvaleScene, [data, added = std::move(added)](plat::World& w, plat::Scene&) {
+    if (data) BuildLevelScene(w, *data, added);
   });
 }
 

@@ -36,6 +36,7 @@ bool AppEventTracker::isHardLevel() { return State().isHardLevel; }
 void AppEventTracker::PushLevelStart() {
   TrackerState& state = State();
   state.isHardLevel = state.source.isHardLevel && state.source.isHardLevel();
+  if (state.source.levelStarted) state.source.levelStarted();
   plat::Log::Info("level_track level=" + std::to_string(currentLevel()) + " action_name=start mode=" + Mode());
 }
 

@@ -14,11 +14,13 @@ class AppEventTracker {
   struct LevelSource {
     std::function<int32_t()> currentLevel;
     std::function<bool()> isHardLevel;
+    // A fresh level starts: its play time and its booster and ad flags start over.
+    std::function<void()> levelStarted;
   };
   // Returns the previous source.
   static LevelSource SetLevelSource(LevelSource source);
 
-  // A fresh level starts: takes the level's mode; sends nothing.
+  // A fresh level starts: takes the level's mode and starts its record over; sends nothing.
   static void PushLevelStart();
   // A stage starts (0-based `stage`; sent as step stage + 1).
   static void PushStageStart(int32_t stage);

@@ -24,6 +24,7 @@ constexpr float kFullRateSeconds = 5;
 
 void LevelManager::Awake() {
   Camera = plat::Camera::main();
+  tableInfo_ = TableInfoVariable::GetOrCreate();
   Singleton<LevelManager>::Awake();
 }
 
@@ -32,8 +33,15 @@ void LevelManager::Start() {
   try {
     LoadLevel();
   } catch (const std::exception& error) {
-    // The board in progress is not saved yet, so there is nothing to discard.
     plat::Log::Error(std::string("LevelManager: the level could not be built: ") + error.what());
+    // The board in progress is discarded and saved so.
+    TableSave& save = tableInfo_->MutableValue();
+    if (!save.table.empty()) {
+      save.table.clear();
+      save.currentRequire.clear();
+      save.currentStage = 0;
+      tableInfo_->Raise();
+    }
   }
 }
 
@@ -61,10 +69,12 @@ void LevelManager::ChangeStage() {
     plat::Log::Warning("LevelManager: stage index " + std::to_string(index) + " is outside the level's stages");
     return;
   }
+  tableInfo_->MutableValue().currentStage = index;
   CurrentStage = &CurrentLevelData->stages[static_cast<size_t>(index)];
 }
 
 void LevelManager::Update() {
+  tableInfo_->MutableValue().timeMatch += plat::Time::deltaTime();
   const bool active = plat::Input::GetMouseButton(0) || plat::Input::touchCount() > 0 || !isEndGame_;
   if (active || countDownTime > 0) {
     if (active) countDownTime = kFullRateSeconds;

@@ -2,12 +2,18 @@
 // The tray puzzle's board controller: one component of the scene
 // "SampleScene", reached as LevelManager::Instance(). Before its first frame
 // it builds the level (skin, table pieces, cells, tile items) and deals three
-// trays; it deals again whenever every tray is empty, pays coins and keeps
-// the rendering rate. Definitions by concern: level_manager.cpp (life cycle,
-// frame step, cells), level_manager_start.cpp (the level start),
-// level_manager_dealing.cpp (packs), level_manager_coins.cpp (coins).
+// trays, or restores the board in progress; it deals again whenever every
+// tray is empty, pays coins, counts the goals, advances the stages, wins and
+// loses the level, saves the board and keeps the rendering rate. Definitions
+// by concern: level_manager.cpp (life cycle, frame step, cells),
+// level_manager_start.cpp (the level start), level_manager_dealing.cpp
+// (packs), level_manager_coins.cpp (coins), level_manager_merge.cpp,
+// level_manager_collect.cpp (clearing routes), level_manager_goals.cpp
+// (goals, stages, win and loss, the animation counter),
+// level_manager_save.cpp (the saved board).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -23,6 +29,7 @@
 #include "platform/scene/template.h"
 #include "meta/player_record/player_data_variable.h"
 #include "sibling_game/level_data/level_records.h"
+#include "sibling_game/save/table_save.h"
 
 namespace plat {
 class Camera;
@@ -94,7 +101,6 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   plat::Ref<plat::Camera> Camera;
   DynamicArray<plat::Ref<plat::GameObject>> cleanPool{kCleanPoolCapacity};
   float countDownTime = 0;
-  std::vector<RequireDataInstanced> currentRequire;  // the stage's goals in progress
   std::map<int32_t, plat::Ref<BoxClose>> boxPool;   // closing boxes open, by pack identity
   bool quitting = false;
   int32_t collectCoint = 0;
@@ -120,6 +126,8 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void LoadLevel();
   void ChangeStage();
   void SpawnNewPack();
+  // Resuming: the saved trays' packs, or a fresh deal when none was saved.
+  void SpawnPackTray();
   void CheckNextSpawn();
   int32_t GetQuantity();
   PackObject* SpawnPackWithID(const std::vector<int32_t>& itemTypes);
@@ -143,14 +151,42 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void Collect(ItemObject& item, int32_t index, GridComponent* grid);
   // The first goal in progress of this item type (any kind).
   RequireDataInstanced* GoalFor(int32_t type);
-  // Animations in flight that keep the board from rest.
-  int32_t DirtyCheckSave() const { return dirtyCheckSave_; }
-  void SetDirtyCheckSave(int32_t value);
   bool IsCleaningUp() const { return cleaningUp_; }
-  // The stage's goals, fresh.
-  void ResetRequire();
   // Hits the tile items of a cleared cell and of its neighbours.
   void ExplosionAround(GridComponent& grid);
+
+  // ---- Goals, stages, win and loss (level_manager_goals.cpp).
+  // The stage's goals in progress: the saved board's list, in the stage's goal order.
+  std::vector<RequireDataInstanced>& currentRequire();
+  const std::vector<RequireDataInstanced>& currentRequire() const;
+  // The stage's goals, fresh.
+  void ResetRequire();
+  // A goal was counted: the goals are evaluated in this frame's late step.
+  static void UpdateRequire();
+  void MarkedUpdateRequire() { markedUpdateRequired = true; }
+  // The next stage when every goal is met, or the win after the last one.
+  void UpdateRequireLevel();
+  // The lose rule; true when it ended the level (or found it ended). Asked
+  // for while animations are in flight it waits for their end.
+  bool ReCheckLevel();
+  // Some empty cell has an empty cell right below it (where a two-pack tray fits).
+  bool ExistDoubleSlot() const;
+  void FailedLevel();
+  // Animations in flight that keep the board from rest; its return to 0
+  // runs the lose check and, when the level goes on, the save.
+  int32_t DirtyCheckSave() const { return dirtyCheckSave_; }
+  void SetDirtyCheckSave(int32_t value);
+  // The HUD's no-more-space offer is in progress (false until the HUD answers).
+  static bool IsNoMoreSpace();
+  // Installs the HUD's answer; returns the previous one.
+  static std::function<bool()> SetNoMoreSpaceSource(std::function<bool()> source);
+
+  // ---- The saved board (level_manager_save.cpp).
+  // Writes the board into the saved record and raises its change event (not once the level is over).
+  void SaveTable();
+  // The level start restored the board in progress instead of dealing a fresh one.
+  bool IsResumed() const { return resumed_; }
+  TableInfoVariable& TableInfo() const { return *tableInfo_; }
 
  protected:
   void Awake() override;
@@ -159,9 +195,18 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void OnDisable() override;
   void OnApplicationQuit() override { quitting = true; }
   void Update() override;
+  void LateUpdate() override;
 
  private:
-  void BuildCells(const LevelData& level);
+  void BuildCells(const LevelData& level, const std::vector<TileInfo>& saved);
+  // The merge lists by count, larger first, equal counts in type order.
+  void SortCalculators();
+  // Steps 4-8 of the level start: the saved record checked and re-linked to
+  // the level; true when it holds a board to resume.
+  bool RestoreRecord(const LevelData& level);
+  // A restored board's lose check, once its trays are in and the board rests.
+  void ScheduleResumeCheck();
+  void SaveRecord();  // the player record, through the game manager's port
   // The n distinct stage types of one pack (n capped to what the stage can give).
   void PickPackTypes(const Stage& stage, int32_t n);
   PackObject* NewPack(plat::Transform* parent);
@@ -175,7 +220,9 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   void PayCoin(const plat::Ref<plat::GameObject>& coin);
 
   std::vector<plat::TemplateRef> itemTemplates_;  // per item type, found once per level start
+  std::shared_ptr<TableInfoVariable> tableInfo_ = std::make_shared<TableInfoVariable>();
   bool isEndGame_ = false;
+  bool resumed_ = false;
   bool cleaningUp_ = false;
   int32_t dirtyCheckSave_ = 0;
   plat::Subscription stageChanged_;

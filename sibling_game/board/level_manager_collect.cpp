@@ -1,6 +1,5 @@
 // Where a clearing pack's items go: to the goal of their type, or into a
-// closing box that carries them off the board; and the board's count of
-// animations in flight.
+// closing box that carries them off the board.
 #include <string>
 
 #include "platform/camera/camera.h"
@@ -36,18 +35,10 @@ void ShowRenderers(plat::GameObject& object, bool shown) {
 }  // namespace
 
 RequireDataInstanced* LevelManager::GoalFor(int32_t type) {
-  for (RequireDataInstanced& goal : currentRequire)
+  for (RequireDataInstanced& goal : currentRequire())
     if (goal.Require.type == type) return &goal;
   return nullptr;
 }
-
-void LevelManager::ResetRequire() {
-  currentRequire.clear();
-  if (!CurrentStage) return;
-  for (const RequireData& goal : CurrentStage->require) currentRequire.push_back({goal, 0, 0, {}});
-}
-
-void LevelManager::SetDirtyCheckSave(int32_t value) { dirtyCheckSave_ = value < 0 ? 0 : value; }
 
 void LevelManager::Collect(ItemObject& item, int32_t index, GridComponent* grid) {
   PackObject* pack = item.Parent.pack.Get();

@@ -75,6 +75,7 @@ void LevelManager::SpawnNewPack() {
     count = q > 0 ? q : a;
   }
   for (int32_t t = 0; t < kTrayCount; ++t) DealTray(t, counts[static_cast<size_t>(t)]);
+  SaveTable();
 }
 
 void LevelManager::CheckNextSpawn() {

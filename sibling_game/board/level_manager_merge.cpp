@@ -78,6 +78,16 @@ bool LevelManager::Comparison(const ItemPackCalculator& a, const ItemPackCalcula
   return a.items.Count() > b.items.Count();
 }
 
+void LevelManager::SortCalculators() {
+  // An insertion sort: a handful of lists, nearly sorted from the last round,
+  // and no buffer to allocate as a stable sort would.
+  const auto before = [](const ItemPackCalculator& a, const ItemPackCalculator& b) {
+    return Comparison(a, b) || (!Comparison(b, a) && a.index < b.index);
+  };
+  for (size_t i = 1; i < items.size(); ++i)
+    for (size_t j = i; j > 0 && before(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+}
+
 void LevelManager::CheckGrid(std::span<GridComponent* const> checkGrids) {
   // A cell emptied or cleared by an earlier pass of the same drop has nothing to merge.
   if (std::none_of(checkGrids.begin(), checkGrids.end(), [](const GridComponent* cell) {
@@ -115,9 +125,8 @@ void LevelManager::CheckGrid(std::span<GridComponent* const> checkGrids) {
 
   // 5. Move the most plentiful type into its best pack, until none can move.
   while (!items.empty()) {
-    // Sorted by index first, so equal counts come in type order on every run.
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    std::stable_sort(items.begin(), items.end(), Comparison);
+    // Larger counts first, equal counts in type order, so every run sorts alike.
+    SortCalculators();
     ItemPackCalculator& c = items.front();
     if (c.items.Count() == 0) break;
     GridComponent* dest = GetBestGridAroundForType(c.index, checkGrids);

@@ -1,6 +1,8 @@
-// The level start of a fresh level: rate table, skin, level record, the
-// cells and table pieces row by row, the merge lists, the first deal and the
-// level-start events.
+// The level start: rate table, skin, level record, the saved board checked
+// and its stage and goals restored, the cells and table pieces row by row
+// (restored cells from their saved entries), the merge lists, then the
+// first deal and the level-start events of a fresh level, or the saved
+// trays of a resumed one.
 #include <stdexcept>
 #include <string>
 
@@ -60,33 +62,38 @@ void LevelManager::LoadLevel() {
   Row = CurrentLevelData->Row();
   FactorCash = CurrentLevelData->isHardLevel ? 2.0f : 1.0f;
 
-  // A fresh level plays from its first stage (its change event runs ChangeStage).
-  if (CurrentStageIndex) CurrentStageIndex->SetValue(0);
-  if (!CurrentStage) ChangeStage();
-  ResetRequire();
+  // 4-8. The saved board: its stage, its goals, whether it holds a board to resume.
+  resumed_ = RestoreRecord(*CurrentLevelData);
+
+  // The item templates, found once: restored cells already spawn packs.
+  itemTemplates_.clear();
+  for (const TypeItem& item : config->items) itemTemplates_.push_back(plat::TemplateLibrary::Find(item.template_));
 
   // 9, 10. Cells and table pieces, then the pieces' patterns.
-  BuildCells(*CurrentLevelData);
+  BuildCells(*CurrentLevelData, resumed_ ? tableInfo_->Value().table : std::vector<TileInfo>{});
   for (const auto& piece : tableParts)
     if (TileObject* tile = piece.Get()) tile->Init();
 
   // 11. The merge rule's lists, one per item type.
   items.clear();
   items.reserve(config->items.size());
-  itemTemplates_.clear();
-  for (size_t type = 0; type < config->items.size(); ++type) {
+  for (size_t type = 0; type < config->items.size(); ++type)
     items.push_back({static_cast<int32_t>(type), DynamicArray<plat::Ref<ItemObject>>(64)});
-    itemTemplates_.push_back(plat::TemplateLibrary::Find(config->items[type].template_));
-  }
 
-  // 12-14.
-  SpawnNewPack();
+  // 12-14. A resumed level reports nothing.
+  if (resumed_) {
+    SpawnPackTray();
+    ScheduleResumeCheck();
+  } else {
+    SpawnNewPack();
+  }
   if (playerDataVariable) playerDataVariable->Raise();
+  if (resumed_) return;
   AppEventTracker::PushLevelStart();
   AppEventTracker::PushStageStart(CurrentStageIndex ? CurrentStageIndex->Value() : 0);
 }
 
-void LevelManager::BuildCells(const LevelData& level) {
+void LevelManager::BuildCells(const LevelData& level, const std::vector<TileInfo>& saved) {
   const auto config = GameConfig::Instance();
   plat::GameObject* cellParent = parentGrid.Get();
   plat::GameObject* pieceParent = tablePartParent.Get();
@@ -115,7 +122,8 @@ void LevelManager::BuildCells(const LevelData& level) {
       cell->Row = row;
       cell->Col = col;
       const int32_t type = cells.tiles.at(static_cast<size_t>(col)).tile;
-      cell->SetTileIndex(type);
+      if (grids.size() < saved.size()) cell->SetTile(saved[grids.size()], type);
+      else cell->SetTileIndex(type);
       grids.emplace_back(cell);
       if (config->tiles.at(static_cast<size_t>(type)).isHole) cellObject->SetActive(false);
     }

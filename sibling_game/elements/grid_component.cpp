@@ -15,6 +15,7 @@
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
+#include "sibling_game/save/table_save.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -95,6 +96,22 @@ void GridComponent::SetTileIndex(int32_t index) {
   item->Index = entry->IndexID;
   item->Parent = this;
   Item = item;
+}
+
+void GridComponent::SetTile(const TileInfo& tile, int32_t index) {
+  if (tile.haveItemTile) {
+    SetTileIndex(index);
+    if (ItemOnTileBehaviour* item = Item.Get()) item->ApplyData(tile.data);
+  }
+  if (tile.slot.empty()) return;
+  LevelManager* board = LevelManager::InstanceRaw();
+  PackObject* pack = board ? board->SpawnPackWithID(tile.slot) : nullptr;
+  if (!pack) return;
+  pack->transform().SetParent(&transform(), false);
+  pack->transform().SetLocalRotation(plat::Quat::Identity());
+  pack->transform().SetLocalPosition({0, 0.1f, 0});
+  pack->CurrentParent = &gameObject();
+  CurrentPack = pack;
 }
 
 void GridComponent::Collect() { Play(collectPlayer); }

@@ -20,6 +20,7 @@ namespace Qorv::Loftra {
 
 class ItemOnTileBehaviour;
 class PackObject;
+struct TileInfo;
 
 class GridComponent final : public plat::Component {
  public:
@@ -52,6 +53,9 @@ class GridComponent final : public plat::Component {
 
   // A fresh cell of type `index`: its tile item when the type has one.
   void SetTileIndex(int32_t index);
+  // A restored cell of type `index`: the tile item its type decides, with the
+  // saved damage, and the saved pack.
+  void SetTile(const TileInfo& tile, int32_t index);
 
   void Collect();
   void Drop();

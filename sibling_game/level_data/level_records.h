@@ -27,6 +27,8 @@ struct RequireData {
   int32_t type = 0;
   int32_t itemTile = 0;
   int32_t count = 0;
+  void Fields(auto& f) { f("collectTileItem", collectTileItem)("type", type)("itemTile", itemTile)("count", count); }
+  bool operator==(const RequireData&) const = default;
 };
 
 struct Stage {
@@ -57,13 +59,17 @@ struct LevelData {
 
 class GridComponent;
 
-// A goal in progress (the goal rules fill it).
+// A goal in progress: met when currentCount >= Require.count.
 struct RequireDataInstanced {
   RequireData Require;
   int32_t currentCount = 0;
-  int32_t state = 0;
-  // The cell whose clearing pack will complete the goal; never stored.
+  int32_t state = 0;  // the 0-based stage it belongs to
+  // The cell whose clearing pack will complete the goal; never stored, so a
+  // reloaded goal has no reservation.
   plat::Ref<GridComponent> GridFull;
+
+  bool IsMet() const { return currentCount >= Require.count; }
+  void Fields(auto& f) { f("Require", Require)("currentCount", currentCount)("state", state); }
 };
 
 // Declared for the level tooling; nothing reads or writes it.

@@ -23,6 +23,9 @@
 #include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "sibling_game/save/table_save.h"
+#include "sibling_game/save/tray_save_store.h"
+#include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
@@ -108,8 +111,9 @@ T* Widget(plat::World& world, std::string name, plat::Transform& parent) {
   return object.AddComponent<T>();
 }
 
-// The top bar lays its widgets out itself once the canvas fits the screen.
-void BuildTopBar(plat::World& world, int32_t level, int32_t money) {
+// The top bar lays its widgets out itself once the canvas fits the screen;
+// the goal strip below it too.
+void BuildTopBar(plat::World& world, LevelManager& board, int32_t level, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
   canvas.AddComponent<plat::Canvas>();
@@ -124,9 +128,23 @@ void BuildTopBar(plat::World& world, int32_t level, int32_t money) {
   coinText->SetFontSize(34);
   bar->coinText = coinText;
   bar->Show(level, money);
+
+  auto* strip = canvas.AddComponent<TrayGoalStrip>();
+  auto* score = Widget<plat::Text>(world, "Score", canvas.transform());
+  score->SetFontSize(30);
+  strip->scoreText = score;
+  auto* banner = Widget<plat::Text>(world, "Banner", canvas.transform());
+  banner->SetFontSize(56);
+  strip->banner = banner;
+  plat::GameObject& scoreTarget = Object(world, "ScoreTarget", nullptr);
+  strip->scoreTarget = &scoreTarget;
+  board.scoreObject = &scoreTarget;
 }
 
 void BuildSampleScene(plat::World& world) {
+  // The stores load first: the level and the board are read from them.
+  TraySaveStore::Load();
+  Object(world, "TraySaveStore", nullptr).AddComponent<TraySaveStore>();
   const auto record = PlayerDataVariable::Instance();
   RegisterTrayTemplates();
   auto level = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
@@ -157,7 +175,7 @@ void BuildSampleScene(plat::World& world) {
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  BuildTopBar(world, level->Value(), record ? record->Value().money : 0);
+  BuildTopBar(world, *board, level->Value(), record ? record->Value().money : 0);
 
   AppEventTracker::SetLevelSource({[] {
                                      const LevelManager* b = LevelManager::Instance();
@@ -166,6 +184,14 @@ void BuildSampleScene(plat::World& world) {
                                    [] {
                                      const LevelManager* b = LevelManager::Instance();
                                      return b && b->CurrentLevelData && b->CurrentLevelData->isHardLevel;
+                                   },
+                                   [] {
+                                     if (const auto table = TableInfoVariable::Instance()) {
+                                       TableSave& save = table->MutableValue();
+                                       save.timeMatch = 0;
+                                       save.useBooster = false;
+                                       save.isViewAds = false;
+                                     }
                                    }});
 }
 

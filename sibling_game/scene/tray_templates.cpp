@@ -194,6 +194,7 @@ void BuildTablePart(plat::GameObject& root) {
 }
 
 // ---- Pack: six places in two rows of three.
+constexpr float kCashBurstPeak = 0.15f;
 void BuildPack(plat::GameObject& root) {
   root.SetLayer(kPackLayer);
   auto* pack = root.AddComponent<PackObject>();
@@ -212,6 +213,11 @@ void BuildPack(plat::GameObject& root) {
   pack->maskRayGrid = plat::LayerMask::OfLayer(kCellLayer);
   for (auto* player : {&pack->dragPlayer, &pack->dropPlayer, &pack->explosionCash, &pack->collectPlayer})
     *player = root.AddComponent<plat::FeedbackPlayer>();
+  // The cash burst pays its coin and takes the pack away at its peak.
+  const plat::Ref<PackObject> self = pack;
+  pack->explosionCash.Get()->AddStep<plat::CallbackStep>([self] {
+    if (PackObject* bursting = self.Get()) bursting->ExplosionCashExecute();
+  }).SetDelay(kCashBurstPeak);
 }
 
 // ---- Coins and effects.

@@ -123,7 +123,7 @@ TEST_P(TrayItemRoute, OneItemOfAClearingPack) {
   LevelManager& board = run.board();
   PackObject* pack = PlacePack(board, {1, 1}, {A, A, A, A, A, A});
   GridComponent* own = board.GetGrid({1, 1});
-  board.currentRequire = {{RequireData{false, A, 0, 12}, 0, 0, {}}};
+  board.currentRequire() = {{RequireData{false, A, 0, 12}, 0, 0, {}}};
   GetParam().setUp(board, own, board.GetGrid({0, 0}));
   int32_t flights = 0;
   auto listening = plat::EventBus::Listen<CollectItemEvent>([&](const CollectItemEvent&) { ++flights; });
@@ -137,21 +137,21 @@ TEST_P(TrayItemRoute, OneItemOfAClearingPack) {
 INSTANTIATE_TEST_SUITE_P(
     Tray, TrayItemRoute,
     ::testing::Values(
-        RouteCase{"NoGoalOfItsType", [](LevelManager& b, GridComponent*, GridComponent*) { b.currentRequire.clear(); },
+        RouteCase{"NoGoalOfItsType", [](LevelManager& b, GridComponent*, GridComponent*) { b.currentRequire().clear(); },
                   false},
-        RouteCase{"GoalMet", [](LevelManager& b, GridComponent*, GridComponent*) { b.currentRequire[0].currentCount = 12; },
+        RouteCase{"GoalMet", [](LevelManager& b, GridComponent*, GridComponent*) { b.currentRequire()[0].currentCount = 12; },
                   false},
         RouteCase{"ReservedByAnotherCell",
-                  [](LevelManager& b, GridComponent*, GridComponent* other) { b.currentRequire[0].GridFull = other; },
+                  [](LevelManager& b, GridComponent*, GridComponent* other) { b.currentRequire()[0].GridFull = other; },
                   false},
         RouteCase{"ReservedByItsOwnCell",
-                  [](LevelManager& b, GridComponent* own, GridComponent*) { b.currentRequire[0].GridFull = own; }, true},
+                  [](LevelManager& b, GridComponent* own, GridComponent*) { b.currentRequire()[0].GridFull = own; }, true},
         RouteCase{"ABoxAlreadyOpenForItsPack",
                   [](LevelManager& b, GridComponent* own, GridComponent*) {
-                    const auto goals = b.currentRequire;
-                    b.currentRequire.clear();
+                    const auto goals = b.currentRequire();
+                    b.currentRequire().clear();
                     b.Collect(*own->CurrentPack->slots[0].Item.Get(), 0, own);
-                    b.currentRequire = goals;
+                    b.currentRequire() = goals;
                   },
                   false},
         RouteCase{"OtherwiseTheGoal", [](LevelManager&, GridComponent*, GridComponent*) {}, true}),
@@ -162,11 +162,11 @@ TEST(TrayPackClearing, ACompletePackReservesItsGoalWhenSixOrFewerRemain) {
     TraySceneRun run(FixtureLevel(3, 3));
     run.Frames(1);
     LevelManager& board = run.board();
-    board.currentRequire = {{RequireData{false, A, 0, 10}, current, 0, {}}};
+    board.currentRequire() = {{RequireData{false, A, 0, 10}, current, 0, {}}};
     PlacePack(board, {1, 1}, {A});
     PlacePack(board, {1, 0}, {A, A, A, A, A});
     CompleteDrop(board, {{1, 1}});
-    EXPECT_EQ(board.currentRequire[0].GridFull.Get(), reserves ? board.GetGrid({1, 0}) : nullptr) << current;
+    EXPECT_EQ(board.currentRequire()[0].GridFull.Get(), reserves ? board.GetGrid({1, 0}) : nullptr) << current;
   }
 }
 

@@ -5,20 +5,35 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
+#include "sibling_game/elements/tray_behavior.h"
 
 namespace Qorv::Loftra::testing {
 
 TraySceneRun::Options FixtureLevel(int32_t cols, int32_t rows, std::vector<RequireData> goals) {
+  return FixtureStages(cols, rows, {std::move(goals)});
+}
+
+TraySceneRun::Options FixtureStages(int32_t cols, int32_t rows, std::vector<std::vector<RequireData>> stages) {
+  return FixtureBoard(std::vector<std::vector<int32_t>>(static_cast<size_t>(rows), std::vector<int32_t>(static_cast<size_t>(cols), 0)),
+                      std::move(stages));
+}
+
+TraySceneRun::Options FixtureBoard(std::vector<std::vector<int32_t>> cellTypes,
+                                   std::vector<std::vector<RequireData>> stages) {
   TraySceneRun::Options options;
-  options.edit = [cols, rows, goals](TrayDataSet& data) {
-    Stage stage;
-    stage.types = {0, 1, 2};
-    stage.require = goals;
+  options.edit = [cellTypes, stages](TrayDataSet& data) {
     LevelData level;
-    level.stages = {stage};
-    TileRow row;
-    row.tiles.assign(static_cast<size_t>(cols), TileData{0});
-    level.tiles.assign(static_cast<size_t>(rows), row);
+    for (const auto& goals : stages) {
+      Stage stage;
+      stage.types = {0, 1, 2};
+      stage.require = goals;
+      level.stages.push_back(stage);
+    }
+    for (const auto& types : cellTypes) {
+      TileRow row;
+      for (int32_t type : types) row.tiles.push_back({type});
+      level.tiles.push_back(row);
+    }
     data.levelTable->levels = {level};
   };
   return options;
@@ -47,6 +62,44 @@ void CompleteDrop(LevelManager& board, const std::vector<plat::Vec2Int>& cells) 
     GridComponent* one[] = {cell};
     board.CheckGrid(one);
   }
+}
+
+void SetTrays(LevelManager& board, const std::vector<std::vector<std::vector<int32_t>>>& trays) {
+  board.CountSpawned = 0;
+  for (size_t t = 0; t < board.tray.size(); ++t) {
+    TrayBehavior* holder = board.tray[t].Get();
+    for (const auto& ref : holder->PackObjects)
+      if (PackObject* pack = ref.Get()) pack->DestroyPackImmediately();
+    holder->PackObjects.clear();
+    if (t >= trays.size()) continue;
+    for (const auto& types : trays[t]) {
+      PackObject* pack = board.SpawnPackWithID(types);
+      pack->transform().SetParent(&holder->attachment->transform(), false);
+      pack->CurrentParent = &holder->gameObject();
+      holder->PackObjects.emplace_back(pack);
+    }
+    if (!holder->PackObjects.empty()) ++board.CountSpawned;
+  }
+}
+
+void DropTray(LevelManager& board, int32_t t, const std::vector<plat::Vec2Int>& cells) {
+  TrayBehavior* holder = board.tray[static_cast<size_t>(t)].Get();
+  std::vector<plat::Vec2Int> landed;
+  for (size_t i = 0; i < holder->PackObjects.size() && i < cells.size(); ++i) {
+    PackObject* pack = holder->PackObjects[i].Get();
+    pack->SelectGrid = board.GetGrid(cells[i]);
+    if (!pack->Drop()) continue;
+    pack->transform().SetLocalPosition({0, 0.1f, -0.08f});
+    landed.push_back(cells[i]);
+  }
+  holder->PackObjects.clear();
+  board.StopCheck();
+  board.SaveTable();
+  --board.CountSpawned;
+  board.CheckNextSpawn();
+  CompleteDrop(board, landed);
+  board.ReCheckLevel();
+  board.SaveTable();
 }
 
 }  // namespace Qorv::Loftra::testing

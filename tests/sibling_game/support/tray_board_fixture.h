@@ -18,6 +18,14 @@ namespace Qorv::Loftra::testing {
 
 // A cols x rows level of plain cells with one stage of these goals.
 TraySceneRun::Options FixtureLevel(int32_t cols, int32_t rows, std::vector<RequireData> goals = {});
+// The same with one stage per goal list.
+TraySceneRun::Options FixtureStages(int32_t cols, int32_t rows, std::vector<std::vector<RequireData>> stages);
+// A level of these cell types (row by row) and stages.
+TraySceneRun::Options FixtureBoard(std::vector<std::vector<int32_t>> cellTypes,
+                                   std::vector<std::vector<RequireData>> stages);
+// An item goal and a tile-item goal.
+inline RequireData ItemGoal(int32_t type, int32_t count) { return {false, type, 0, count}; }
+inline RequireData TileGoal(int32_t itemTile, int32_t count) { return {true, -1, itemTile, count}; }
 
 // A pack of these item types standing on the cell, settled.
 PackObject* PlacePack(LevelManager& board, plat::Vec2Int at, const std::vector<int32_t>& types);
@@ -25,5 +33,11 @@ PackObject* PlacePack(LevelManager& board, plat::Vec2Int at, const std::vector<i
 std::vector<int32_t> CellTypes(const LevelManager& board, plat::Vec2Int at);
 // What a drop's completion runs for these cells.
 void CompleteDrop(LevelManager& board, const std::vector<plat::Vec2Int>& cells);
+// Replaces the trays' packs: one entry per tray, one type list per pack.
+void SetTrays(LevelManager& board, const std::vector<std::vector<std::vector<int32_t>>>& trays);
+// A valid release of tray `t` over these cells (one per pack, in pack order)
+// and what follows once its packs have landed: the next deal when every tray
+// is empty, a merge pass per cell, the lose check and the save.
+void DropTray(LevelManager& board, int32_t t, const std::vector<plat::Vec2Int>& cells);
 
 }  // namespace Qorv::Loftra::testing

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/tray_board_dump.h"
 
 namespace Qorv::Loftra::testing {
 
 TraySceneRun::TraySceneRun(Options options) {
+  if (options.ownDataFolder) folder_.emplace();
   world_ = std::make_unique<plat::World>(plat::WorldConfig{.fixed_delta = 1.0f / 60.0f, .seed = options.seed});
   if (options.random) {
     previousRandom_ = plat::Random::SetSource(options.random);
@@ -33,7 +38,7 @@ TraySceneRun::TraySceneRun(Options options) {
 TraySceneRun::~TraySceneRun() {
   world_.reset();
   if (replacedRandom_) plat::Random::SetSource(previousRandom_);
-  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset})
+  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset, kTableInfoAsset})
     plat::AssetDatabase::Unload(asset);
   for (std::string_view asset : {kTrayGameConfigAsset, kTrayLevelTableAsset}) plat::AssetDatabase::Unload(asset);
 }
@@ -42,6 +47,12 @@ LevelManager& TraySceneRun::board() {
   LevelManager* board = LevelManager::InstanceRaw();
   if (!board) ADD_FAILURE() << "the tray scene has no LevelManager";
   return *board;
+}
+
+void TraySceneRun::Seconds(float seconds) { Frames(static_cast<int64_t>(std::lround(seconds * 60))); }
+
+int64_t TraySceneRun::EventCount(std::string_view name) const {
+  return std::ranges::count_if(events_.events(), [name](const auto& entry) { return entry.name == name; });
 }
 
 nlohmann::json TraySceneRun::Dump() const { return DumpTrayBoard(LevelManager::InstanceRaw(), events_.events()); }

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "board/board_dump.h"
 #include "platform/random/random.h"
+#include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 #include "meta/player_record/player_data_variable.h"
 #include "sibling_game/level_data/tray_data_set.h"
@@ -34,6 +37,9 @@ class TraySceneRun {
     std::function<void(TrayDataSet&)> edit = {};
     // Replaces the engine's random source for the run.
     std::shared_ptr<plat::RandomSource> random = {};
+    // The run stores into a data folder of its own, unless the caller keeps
+    // one across runs (a restart: the stores load again from it).
+    bool ownDataFolder = true;
   };
 
   explicit TraySceneRun(Options options);
@@ -44,9 +50,13 @@ class TraySceneRun {
   LevelManager& board();
   PlayerDataVariable& record() { return *record_; }
   void Frames(int64_t count) { world_->RunFrames(count); }
+  void Seconds(float seconds);
   nlohmann::json Dump() const;
+  // The bus events raised so far, by name.
+  int64_t EventCount(std::string_view name) const;
 
  private:
+  std::optional<plat::TemporaryDataFolder> folder_;
   Qorv::Tazzle::BoardEventRecorder events_;
   std::shared_ptr<PlayerDataVariable> record_;
   std::shared_ptr<plat::RandomSource> previousRandom_;
