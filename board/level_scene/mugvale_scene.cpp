@@ -8,12 +8,14 @@
 #include "board/level_manager.h"
 #include "board/level_scene/baking_tool.h"
 #include "board/level_scene/layout_objects.h"
+#include "board/level_scene/board_sounds.h"
 #include "board/level_scene/board_templates.h"
 #include "board/obstacles/obstacle_templates.h"
 #include "board/elements/slot_bar.h"
 #include "board/elements/slot_conveyor.h"
 #include "platform/assets/asset_database.h"
 #include "platform/camera/camera.h"
+#include "platform/fx/feedback_player.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
@@ -72,6 +74,12 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
         BlockMesh("BarSlotLock", {kBarSpacing * 0.8f, 0.3f, 1.4f}, {0.35f, 0.35f, 0.4f, 1}));
     cover->AddComponent<plat::MeshRenderer>();
     auto* slot = object->AddComponent<SlotBar>();
+    auto* drop = object->AddComponent<plat::FeedbackPlayer>();
+    AddSoundStep(*drop, kBoxLandClip);
+    slot->dropPlayer = drop;
+    auto* collect = object->AddComponent<plat::FeedbackPlayer>();
+    AddSoundStep(*collect, kBoxFullClip);
+    slot->collectPlayer = collect;
     slot->adsLayer = cover;
     slot->spline = path;
     slot->IsLock = i >= kBarSlotCount - kLockedBarSlots;
@@ -85,6 +93,8 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
 void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSceneObjects& added) {
   RegisterSceneTemplates();
   BuildCamera(world);
+
+  AddLevelMusic(*world.CreateGameObject("Music"));
 
   plat::GameObject* level = world.CreateGameObject("LevelManager");
   auto* board = level->AddComponent<LevelManager>();

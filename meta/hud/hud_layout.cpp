@@ -7,6 +7,7 @@
 #include "board/level_data/game_config.h"
 #include "board/level_manager.h"
 #include "board/level_scene/mugvale_scene.h"
+#include "board/ports/effect_sound.h"
 #include "framework/fx/particle_homing.h"
 #include "framework/scene_helpers/qorv_localize_string.h"
 #include "framework/ui/tween_tracks.h"
@@ -18,6 +19,8 @@
 #include "meta/hud/hud_manager.h"
 #include "meta/hud/level_complete.h"
 #include "platform/assets/asset_database.h"
+#include "platform/audio/audio_clips.h"
+#include "platform/audio/audio_source.h"
 #include "platform/fx/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_player.h"
@@ -62,6 +65,8 @@ const plat::Color kLockColor{0.25f, 0.25f, 0.28f, 0.92f};
 const plat::Color kArrowColor{1, 0.85f, 0.2f, 1};
 const plat::Color kComboColors[] = {{1, 0.92f, 0.3f, 1}, {1, 0.6f, 0.2f, 1}, {1, 0.3f, 0.45f, 1}};
 const char* const kComboWords[] = {"Good!", "Great!", "Amazing!"};
+constexpr const char* kComboClip = "combo";
+constexpr float kComboVolume = 0.8f;
 
 constexpr int kHomingParticles = 6;
 constexpr float kHomingSpeed = 450;          // pixels per second
@@ -191,6 +196,11 @@ std::vector<plat::TemplateRef> ComboTemplates() {
           text->SetRaycastTarget(false);
           root.AddComponent<plat::Typewriter>()->SetCharactersPerSecond(40);
           root.AddComponent<ComboText>();
+          // Its sound plays as the word appears.
+          auto* sound = root.AddComponent<plat::AudioSource>();
+          sound->SetClip(plat::AudioClips::Find(kComboClip));
+          sound->SetVolume(kComboVolume);
+          EffectSound::Equip(*sound);
         },
         /*active=*/false));
   }
