@@ -68,7 +68,7 @@ TEST(BoosterTaps, EachBoosterTappedByNameRaisesItsUseAndActsOnTheBoard) {
       }
       // The chosen boxes fly to the bar and are served by the end of the run.
       case 2:
-      case 3: EXPECT_NE(dump["bar"], untouched["bar"]) << "the bar took the chosen boxes"; break;
+      case 3: EXPECT_NE(dump["boxes"], untouched["boxes"]) << "the chosen boxes left the board"; break;
     }
     EXPECT_EQ(RunLevel(script), dump) << c.button << ": the same seed and script give the same document";
   }
