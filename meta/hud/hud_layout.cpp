@@ -12,6 +12,8 @@
 #include "framework/scene_helpers/qorv_localize_string.h"
 #include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
+#include "meta/boosters/buy_booster.h"
+#include "meta/end_panels/end_panels_layout.h"
 #include "meta/hud/booster_button.h"
 #include "meta/hud/combo_text.h"
 #include "meta/hud/hud_manager.h"
@@ -57,6 +59,10 @@ const plat::Color kDim{0, 0, 0, 0.6f};
 const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
 const plat::Color kBannerColor{0.98f, 0.74f, 0.18f, 1};
 const plat::Color kBoosterColor{0.33f, 0.24f, 0.62f, 1};
+const plat::Color kStockColor{0.2f, 0.65f, 0.3f, 1};
+const plat::Color kBuyColor{0.95f, 0.55f, 0.15f, 1};
+const plat::Color kLockColor{0.25f, 0.25f, 0.28f, 0.92f};
+const plat::Color kArrowColor{1, 0.85f, 0.2f, 1};
 const plat::Color kComboColors[] = {{1, 0.92f, 0.3f, 1}, {1, 0.6f, 0.2f, 1}, {1, 0.3f, 0.45f, 1}};
 const char* const kComboWords[] = {"Good!", "Great!", "Amazing!"};
 constexpr const char* kComboClip = "combo";
@@ -137,16 +143,37 @@ void AddBoosterBar(plat::GameObject& topLayer, HUDManager& hud) {
     plat::Image& image = AddImage(bar, "Booster_" + std::string(BoosterTypeName(type)), {x, 0}, kBoosterSize,
                                   kBoosterColor);
     plat::GameObject& object = image.gameObject();
-    plat::Text& label = AddLabel(object, "Name", {0, 0}, {kBoosterSize.x - 8, kBoosterSize.y}, "", 22);
-    label.gameObject().AddComponent<Loftra::QorvLocalizeString>()->SetStringReference(BoosterName(type));
     auto* booster = object.AddComponent<BoosterButton>();
     booster->boosterType = type;
+
+    // Unlocked: the name, and the stock in a badge or a "+" to buy one.
+    plat::GameObject& base = AddStretchedRect(object, "BaseLayer");
+    plat::Text& label = AddLabel(base, "Name", {0, 6}, {kBoosterSize.x - 8, 60}, "", 22);
+    label.gameObject().AddComponent<Loftra::QorvLocalizeString>()->SetStringReference(BoosterName(type));
+    plat::GameObject& stock = AddImage(base, "LayerExistItem", {42, 42}, {40, 40}, kStockColor).gameObject();
+    booster->quantity = &AddLabel(stock, "Quantity", {0, 0}, {40, 40}, "0", 24);
+    plat::GameObject& buy = AddImage(base, "LayerBuyItem", {42, 42}, {40, 40}, kBuyColor).gameObject();
+    AddLabel(buy, "Plus", {0, 0}, {40, 40}, "+", 30);
+    // Locked: the level it opens at.
+    plat::GameObject& lock = AddImage(object, "LockLayer", {0, 0}, kBoosterSize, kLockColor).gameObject();
+    booster->unlockLevelText = &AddLabel(lock, "UnlockLevel", {0, 0}, {kBoosterSize.x - 8, 50}, "", 24);
+    plat::GameObject& arrow = AddImage(object, "TutorialArrow", {0, 95}, {40, 50}, kArrowColor).gameObject();
+    AddLabel(arrow, "Arrow", {0, 0}, {40, 50}, "v", 34);
+    arrow.SetActive(false);
+    booster->baseLayer = &base;
+    booster->layerExistItem = &stock;
+    booster->layerBuyItem = &buy;
+    booster->lockLayer = &lock;
+    booster->tutorialArrow = &arrow;
+
     booster->OnExecute.AddListener(*booster, [operation = BoosterOperation(type)] {
       if (LevelManager* board = LevelManager::Instance(); board && operation) (board->*operation)();
     });
-    object.AddComponent<plat::Button>()->onClick().AddListener(*booster, [b = plat::Ref<BoosterButton>(booster)] {
+    auto* button = object.AddComponent<plat::Button>();
+    button->onClick().AddListener(*booster, [b = plat::Ref<BoosterButton>(booster)] {
       if (BoosterButton* button = b.Get()) button->Execute();
     });
+    booster->btnMain = button;
     if (type == BoosterType::CLEAR) hud.clearButton = &object;
     if (type == BoosterType::MEGA_CLEAR) hud.megaButton = &object;
     x += kBoosterSpacing;
@@ -264,15 +291,16 @@ HUDManager& BuildHud(plat::GameObject& root) {
   AddPopIn(*complete);
   hud->levelComplete = complete;
 
-  UIElement& win = AddPanel(content, "WinPanel", "You win!", {460, 520});
-  AddHudButton(win.gameObject(), "WinReplay", {0, 20}, {260, 80}, "Replay", *hud, &HUDManager::Retry);
-  AddHudButton(win.gameObject(), "WinHome", {0, -100}, {260, 80}, "Home", *hud, &HUDManager::ExitGame);
+  UIElement& win = AddPanel(content, "WinPanel", "You win!", {460, 620});
+  LayOutWinPanel(win);
   hud->winPanel = &win;
 
-  UIElement& lose = AddPanel(content, "PanelLose", "Level failed", {460, 520});
-  AddHudButton(lose.gameObject(), "LoseRetry", {0, 20}, {260, 80}, "Retry", *hud, &HUDManager::Retry);
-  AddHudButton(lose.gameObject(), "LoseHome", {0, -100}, {260, 80}, "Home", *hud, &HUDManager::ExitGame);
+  UIElement& lose = AddPanel(content, "PanelLose", "Level failed", {460, 620});
+  LayOutPanelLose(lose);
   hud->levelFail = &lose;
+
+  hud->buyBooster = &AddBuyBooster(content);
+  hud->claimBooster = &AddClaimBooster(content);
   return *hud;
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/elements/slot_bar.h"
 #include "board/level_manager.h"
+#include "meta/boosters/buy_booster.h"
 #include "meta/hud/homing_request.h"
 #include "meta/shell/scene_names.h"
 #include "meta/shell/transition_loading.h"
@@ -135,13 +136,17 @@ plat::Routine HUDManager::ReleaseBoosterHold(plat::Ref<LevelManager> board) {
 }
 
 void HUDManager::OnBusEvent(const BuyBoosterEvent& event) {
+  if (BuyBooster* popup = buyBooster.Get()) popup->SetBoosterType(event.boosterType);
   plat::Log::Info(std::string(BoosterTypeName(event.boosterType)));
-  ShowPanel(buyBooster);
+  if (BuyBooster* popup = buyBooster.Get()) popup->Show();
 }
 
 void HUDManager::OnBusEvent(const ClaimBoosterEvent& event) {
   plat::Log::Info(std::string(BoosterTypeName(event.boosterType)) + "AAAA");
-  ShowPanel(claimBooster);
+  if (ClaimBooster* popup = claimBooster.Get()) {
+    popup->SetBoosterType(event.boosterType);
+    popup->Show();
+  }
 }
 
 // ---- Revive, retry and exit

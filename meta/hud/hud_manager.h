@@ -34,6 +34,8 @@ class Text;
 
 namespace Qorv::Tazzle {
 
+class BuyBooster;
+class ClaimBooster;
 class LevelManager;
 
 class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>,
@@ -58,9 +60,9 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>,
   plat::Ref<VeltoEngine::UI::UIElement> winPanel;       // the win panel
   plat::Ref<VeltoEngine::UI::UIElement> noMorespace;    // the no-more-space popup
   plat::Ref<plat::GameObject> topLayer;                 // shown only while the level runs
-  // The booster purchase and free-booster popups; shown when present.
-  plat::Ref<VeltoEngine::UI::UIElement> buyBooster;
-  plat::Ref<VeltoEngine::UI::UIElement> claimBooster;
+  // The booster purchase and free-booster popups; set to the type, then shown.
+  plat::Ref<BuyBooster> buyBooster;
+  plat::Ref<ClaimBooster> claimBooster;
   plat::Ref<plat::Text> levelText;
   std::shared_ptr<plat::IntVariable> currentLevel;
   std::shared_ptr<plat::IntVariable> currentCombo;

@@ -12,7 +12,11 @@ namespace Qorv::Tazzle {
 // null when no HUD is loaded.
 plat::Json HudReport();
 
-// Adds HudReport as the section "hud".
+// {"SORT_LINE": BoosterButton::Report(), ...} of the loaded HUD, or null.
+plat::Json BoosterButtonsReport();
+
+// Adds HudReport as the section "hud", and "winPanel", "panelLose",
+// "boosters" and "buyBooster".
 void AddHudReportSection(VeltoEngine::Core::ShellReport& report);
 
 }  // namespace Qorv::Tazzle

@@ -4,6 +4,8 @@
 
 #include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
+#include "meta/missions/mission_board_layout.h"
+#include "meta/missions/mission_controller.h"
 #include "meta/daily_reward/daily_reward_layout.h"
 #include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
@@ -73,9 +75,12 @@ GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root, const StoreProducts* pro
   UIElement& daily = AddPanel(root, "DailyReward", "Daily reward", {500, 820});
   global->dailyreward = &daily.gameObject();
   LayOutDailyRewardBox(daily, AddPanel<PanelClaimReward>(root, "PanelClaimReward", "Reward", {420, 420}));
+  // Below the reward list, which shows over the board when a gift pays.
+  MissionController& missions = BuildMissionBoard(root);
   PanelReward& reward = AddPanel<PanelReward>(root, "PanelReward", "Rewards", {460, 620});
   reward.SetUpList(VeltoEngine::UI::AddRect(reward.gameObject(), "Content", {0, 20}, {400, 400}));
   global->panelReward = &reward;
+  missions.panelReward = &reward;
   AddDebugPanel(root, *global);
 
   // Last, so it lies over every panel while active.

@@ -2,6 +2,8 @@
 
 #include "board/level_scene/mugvale_scene.h"
 #include "framework/ui/ui_build.h"
+#include "meta/free_coins/coin_free.h"
+#include "meta/missions/button_reward_menu.h"
 #include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
@@ -50,6 +52,19 @@ void BuildHomeScene(plat::World& world) {
   AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily", [] {
     if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
   });
+
+  // Free coins and the weekly missions, in the row between play and the bottom buttons.
+  plat::Button& freeCoins = AddButton(root, "ButtonFreeCoins", {-130, -190}, {200, 80}, "", nullptr);
+  auto* coinFree = freeCoins.gameObject().AddComponent<CoinFree>();
+  coinFree->button = &freeCoins;
+  coinFree->time = freeCoins.gameObject().GetComponentInChildren<plat::Text>(true);
+  const plat::Ref<CoinFree> coins(coinFree);
+  freeCoins.onClick().AddListener(freeCoins, [coins] {
+    if (CoinFree* c = coins.Get()) c->Watch();
+  });
+  plat::Button& rewards = AddButton(root, "ButtonRewards", {130, -190}, {200, 80}, "Missions",
+                                    [] { ButtonRewardMenu::OpenMissions(); });
+  rewards.gameObject().AddComponent<ButtonRewardMenu>()->rwBtn = &rewards;
   AddHomeWidgets(root);
 }
 

@@ -6,6 +6,10 @@
 #include "meta/daily_reward/box_daily_reward.h"
 #include "meta/daily_reward/daily_reward_save.h"
 #include "meta/player_record/energy_time.h"
+#include "meta/boosters/booster_preferences.h"
+#include "meta/missions/button_reward_menu.h"
+#include "meta/missions/mission_controller.h"
+#include "meta/missions/mission_records.h"
 #include "meta/settings/language_setting.h"
 #include "meta/settings/loftra_panel_setting.h"
 #include "meta/settings/sound_objects.h"
@@ -49,13 +53,16 @@ void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
-                          kLanguageKey, GrantedTransactions::kKey})
+                          kLanguageKey, GrantedTransactions::kKey, kWeekMainMissionKey})
     report.AddSaveKey(key);
   for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
     report.AddSaveKey(key);
   for (const char* key : {RatedFlag::kKey, kAttributionSandboxPreference, kAutomationPreference, kSessionPreference,
                           Loftra::kTutorialDecorPreference})
     report.AddIntPreference(key);
+  report.AddIntPreference(kPaidMatchPreference);
+  for (BoosterType type : kBoosterTypes) report.AddIntPreference(BoosterPreference(type));
+  for (BoosterType type : kBoosterTypes) report.AddIntPreference(ClaimPreference(type));
 }
 
 void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
@@ -86,6 +93,14 @@ void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
         auto* panel = plat::World::Current().FindObjectOfType<Loftra::PanelSetting>(true);
         if (auto* element = panel ? panel->GetComponent<VeltoEngine::UI::UIElement>() : nullptr) element->Show();
       });
+  openers.Add(
+      "missions",
+      [] {
+        const TransitionLoading* transition = TransitionLoading::InstanceRaw();
+        return plat::World::Current().FindObjectOfType<MissionController>() && HomeScene::InstanceRaw() &&
+               !(transition && transition->IsSwitching());
+      },
+      [] { ButtonRewardMenu::OpenMissions(); });
 }
 
 }  // namespace Qorv::Tazzle

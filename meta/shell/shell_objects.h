@@ -37,14 +37,14 @@ void RegisterShellScenes(plat::World& world);
 // "Automation", "Session", "TutorialDecor".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
 // "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels",
-// "home" and "daily".
+// "home", "daily", "freeCoins" and "missions".
 void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
 
-// The panels that `--open-panel` names: "daily" (the global canvas's box)
-// and "settings" (the home screen's settings panel), each once the home
-// screen is loaded and no scene switch runs; "shop" (raises ShowShopEvent)
-// and "rate" (GlobalCanvas::ShowRate: nothing once rated), both once the
-// global canvas is up.
+// The panels that `--open-panel` names: "daily" (the global canvas's box),
+// "settings" (the home screen's settings panel) and "missions" (the weekly
+// mission board), each once the home screen is loaded and no scene switch
+// runs; "shop" (raises ShowShopEvent) and "rate" (GlobalCanvas::ShowRate:
+// nothing once rated), both once the global canvas is up.
 void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle

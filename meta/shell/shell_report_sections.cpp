@@ -1,6 +1,8 @@
 // The launch flow's and the global canvas's sections of the shell report.
 #include "framework/core/shell_report.h"
 #include "framework/ui/ui_element.h"
+#include "meta/free_coins/coin_free.h"
+#include "meta/missions/mission_controller.h"
 #include "meta/daily_reward/box_daily_reward.h"
 #include "meta/settings/settings_report.h"
 #include "meta/shell/home_scene.h"
@@ -63,6 +65,8 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("loading", Loading);
   report.Add("panels", Panels);
   report.Add("home", HomeScene::Report);
+  report.Add("freeCoins", CoinFree::Report);
+  report.Add("missions", MissionController::Report);
   report.Add("daily", BoxDailyReward::Report);
   AddSettingsReportSections(report);
 }

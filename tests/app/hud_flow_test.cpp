@@ -1,7 +1,8 @@
 // The level HUD's way out of a level, headless as a player plays it: the
-// level-1 script after a launch ends on the win panel, its home button shows
-// the home screen and the play button loads the level again; the level-5
-// script ends on the lose panel and its retry button loads the level again.
+// level-1 script after a launch ends on the win panel, whose next button
+// pays and saves the level and loads the next one (the double-reward ad pays
+// twice the coins); the level-5 script ends on the lose panel, whose retry
+// button, once the revive is declined, loads the level again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,7 +48,7 @@ int Count(const nlohmann::json& dump, const char* name) {
 // The level-1 script wins 5.5 s into a launch; the win panel follows 3 s later.
 constexpr const char* kLaunchWin = "--seed 3";
 
-TEST(HudFlow, AWinEndsOnTheWinPanelWhoseHomeButtonShowsTheHomeScreen) {
+TEST(HudFlow, AWinEndsOnTheWinPanelWhoseNextButtonPaysAndPlaysTheNextLevel) {
   plat::TemporaryDataFolder folder;
   const nlohmann::json won = RunGame(folder.Path(), Shipped("level1-win.txt"), std::string(kLaunchWin) + " --frames 560");
   ASSERT_FALSE(won.is_discarded());
@@ -58,25 +59,32 @@ TEST(HudFlow, AWinEndsOnTheWinPanelWhoseHomeButtonShowsTheHomeScreen) {
   EXPECT_EQ(won["shell"]["hud"]["topLayer"], false) << "no boosters once the level has ended";
 
   plat::TemporaryDataFolder again;
-  const nlohmann::json home = RunGame(again.Path(), Shipped("level1-win.txt") + "9.0 tap WinHome\n",
-                                      std::string(kLaunchWin) + " --frames 700");
-  ASSERT_FALSE(home.is_discarded());
-  EXPECT_EQ(home["shell"]["homeActive"], true);
-  EXPECT_EQ(home["shell"]["lastScene"], "Home");
-  EXPECT_EQ(home["shell"]["scenes"], nlohmann::json::array({"Bootstrap", "Home"})) << "the level scene is gone";
-  EXPECT_TRUE(home["shell"]["hud"].is_null());
-  EXPECT_EQ(home["save"]["preferences"]["Session"], 2) << "the launch and the return";
-}
+  const nlohmann::json next = RunGame(again.Path(), Shipped("loop-win.txt"),
+                                      std::string(kLaunchWin) + " --clock 2027-03-01T09:00:00 --frames 900");
+  ASSERT_FALSE(next.is_discarded());
+  EXPECT_EQ(next["shell"]["hud"]["levelText"], "LEVEL 2") << "WinNext loads the next level";
+  EXPECT_EQ(next["save"]["Main"]["currentLevel"], 2);
+  EXPECT_EQ(next["save"]["Main"]["money"], 5);
+  EXPECT_EQ(next["save"]["Main"]["countStar"], 1);
+  EXPECT_EQ(next["save"]["preferences"]["PaidMatch"], 1);
+  const nlohmann::json& week = next["save"]["WeekMainMission"];
+  ASSERT_TRUE(week.is_object());
+  for (const auto& entry : week["data"]) {
+    if (entry["id"] == "WinLevels") {
+      EXPECT_FLOAT_EQ(entry["progress"].get<float>(), 0.2f) << "the won level";
+    }
+    if (entry["id"] == "CollectCups") {
+      EXPECT_GT(entry["progress"].get<float>(), 0) << "the cups served";
+    }
+  }
 
-TEST(HudFlow, ThePlayButtonAfterAWinHomeLoadsTheLevelAgain) {
-  plat::TemporaryDataFolder folder;
-  const nlohmann::json played = RunGame(folder.Path(), Shipped("level1-win.txt") + "9.0 tap WinHome\n11.0 tap ButtonPlay\n",
-                                        std::string(kLaunchWin) + " --frames 840");
-  ASSERT_FALSE(played.is_discarded());
-  EXPECT_EQ(played["shell"]["scenes"], nlohmann::json::array({"Bootstrap", "Home", "Mugvale"}));
-  EXPECT_EQ(played["shell"]["homeActive"], false);
-  EXPECT_EQ(played["shell"]["hud"]["levelText"], "LEVEL 1") << "no level advance yet";
-  EXPECT_EQ(played["shell"]["panels"]["WinPanel"]["active"], false) << "a fresh HUD";
+  plat::TemporaryDataFolder doubled;
+  const nlohmann::json x2 = RunGame(doubled.Path(), Shipped("loop-win-x2.txt"),
+                                    std::string(kLaunchWin) + " --clock 2027-03-01T09:00:00 --frames 1300");
+  ASSERT_FALSE(x2.is_discarded());
+  EXPECT_EQ(x2["save"]["Main"]["currentLevel"], 2);
+  EXPECT_EQ(x2["save"]["Main"]["money"], 10) << "the double reward";
+  EXPECT_EQ(x2["save"]["Main"]["countStar"], 1);
 }
 
 TEST(HudFlow, ALossEndsOnTheLosePanelWhoseRetryButtonLoadsTheLevelAgain) {
@@ -89,7 +97,7 @@ TEST(HudFlow, ALossEndsOnTheLosePanelWhoseRetryButtonLoadsTheLevelAgain) {
 
   plat::TemporaryDataFolder again;
   const nlohmann::json retried =
-      RunGame(again.Path(), Shipped("level5-lose.txt") + "6.0 tap LoseRetry\n", level5 + " --frames 660");
+      RunGame(again.Path(), Shipped("level5-lose.txt") + "6.0 tap ReviveClose\n6.5 tap LoseRetry\n", level5 + " --frames 660");
   ASSERT_FALSE(retried.is_discarded());
   EXPECT_EQ(retried["shell"]["lastScene"], "Mugvale") << "the level scene was loaded again";
   EXPECT_EQ(retried["shell"]["scenes"], nlohmann::json::array({"Bootstrap", "Mugvale"}));

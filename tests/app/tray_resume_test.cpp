@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/key_value_database.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
@@ -72,10 +73,12 @@ TEST(TrayResume, ARunKilledOutrightLeavesABoardTheNextRunResumes) {
             "--level", "2", "--frames", "100000000", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  // Killed once its first deal is stored.
-  for (int i = 0; i < 600 && !std::filesystem::exists(store); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Killed once its first deal is stored (the file alone may hold only the
+  // record, on a loaded machine).
+  const auto dealStored = [&store] {
+    return std::filesystem::exists(store) && plat::KeyValueDatabase(store).Contains("Table");
+  };
+  for (int i = 0; i < 600 && !dealStored(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);

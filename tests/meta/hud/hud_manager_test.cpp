@@ -183,7 +183,7 @@ TEST(HudBooster, ButtonsShowTheBoostersLocalizedNames) {
   ASSERT_TRUE(plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization"));
   const int previous = plat::Localization::SelectedIndex();
   HudOnBoard h;
-  auto name = [&h] { return h.Object("Content/TopLayer/BoosterBar/Booster_CLEAR/Name").GetComponent<plat::Text>()->text(); };
+  auto name = [&h] { return h.Object("Content/TopLayer/BoosterBar/Booster_CLEAR/BaseLayer/Name").GetComponent<plat::Text>()->text(); };
   plat::Localization::SelectLocale(plat::Localization::IndexOf("en"));
   h.b().Frame();
   EXPECT_EQ(name(), "Clear");

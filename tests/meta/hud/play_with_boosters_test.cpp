@@ -5,6 +5,12 @@
 // in order at every frame.
 #include <gtest/gtest.h>
 
+#include "board/level_data/game_config.h"
+#include "meta/hud/booster_button.h"
+#include "meta/player_record/player_data_variable.h"
+#include "platform/assets/asset_database.h"
+#include "platform/world/world.h"
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -59,6 +65,12 @@ struct Outcome {
 
 Outcome PlayWithBoosters(int32_t level) {
   LevelSceneRun run({.level = level, .added = Hud()});
+  // Every booster open from level 1 and in stock, so each tap uses one.
+  for (BoosterConfig& row : GameConfig::Instance()->boosterConfig) row.levelUnlock = 1;
+  auto record = plat::AssetDatabase::GetOrCreate<Loftra::PlayerDataVariable>(Loftra::kPlayerDataAsset);
+  record->MutableValue().Boosters.clear();
+  for (BoosterType type : kBoosterTypes) record->MutableValue().Boosters.push_back({static_cast<int32_t>(type), 9});
+  for (BoosterButton* button : plat::World::Current().FindObjectsOfType<BoosterButton>(true)) button->UpdateView();
   CupLedger ledger;
   double lastTap = 0;
   size_t nextBooster = 0;

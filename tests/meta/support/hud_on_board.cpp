@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "board/level_data/level_data_files.h"
+#include "board/level_data/level_data_json.h"
+#include "board/level_scene/mugvale_scene.h"
 #include "meta/hud/hud_layout.h"
+#include "meta/player_record/player_data_variable.h"
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/world/world.h"
@@ -13,6 +19,21 @@ namespace Qorv::Tazzle::testing {
 
 HudOnBoard::HudOnBoard(int lineSlots, int barSlots, std::vector<int> lockedSlots)
     : b_(lineSlots, barSlots, std::move(lockedSlots)) {
+  // The shipped booster rows, and a player well into the game with boosters
+  // in stock, so every button is open and a press uses one.
+  {
+    std::vector<DataError> errors;
+    const auto document = ReadJsonDocument(TAZZLE_SOURCE_DIR "/data", kGameConfigFile, errors);
+    JsonFieldReader reader(std::string(kGameConfigFile), errors);
+    // The configuration alone: with a level table the hand-built board would start a level of its own.
+    if (document) plat::AssetDatabase::Load(std::string(kGameConfigAsset), ReadGameConfig(*document, reader));
+  }
+  auto record = plat::AssetDatabase::GetOrCreate<Loftra::PlayerDataVariable>(Loftra::kPlayerDataAsset);
+  Loftra::PlayerData player;
+  player.currentLevel = kLevel;
+  for (BoosterType type : kBoosterTypes) player.Boosters.push_back({static_cast<int32_t>(type), kStock});
+  record->SetRawValue(player);
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentLevelAsset)->SetRawValue(kLevel);
   plat::sdk::Sdk::Install(b_.world(), Services::testing::TestSettings());
   b_.world().CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
   {

@@ -16,8 +16,14 @@ class GameObject;
 
 namespace Qorv::Tazzle::testing {
 
+// The player's record is at level 20 with 9 of each booster in stock (the
+// shipped booster rows are loaded); tests change it and raise its change
+// event to redraw the booster buttons.
 class HudOnBoard {
  public:
+  static constexpr int32_t kLevel = 20;
+  static constexpr int32_t kStock = 9;
+
   explicit HudOnBoard(int lineSlots = 8, int barSlots = 5, std::vector<int> lockedSlots = {});
 
   HandBuiltBoard& b() { return b_; }

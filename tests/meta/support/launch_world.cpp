@@ -4,6 +4,7 @@
 #include "framework/core/bootstrap_objects.h"
 #include "framework/ui/ui_build.h"
 #include "meta/shell/scene_names.h"
+#include "meta/shell_data/shell_data.h"
 #include "meta/shell/transition_loading.h"
 #include "platform/assets/asset_database.h"
 #include "platform/input/input_event.h"
@@ -15,6 +16,7 @@ namespace Qorv::Tazzle::testing {
 
 LaunchWorld::LaunchWorld(ShellStart start, std::initializer_list<const char*> levelScenes) {
   LoadLevelData(TAZZLE_SOURCE_DIR "/data");
+  LoadShellData(TAZZLE_SOURCE_DIR "/data");
   services_.ReadyTracker();
   plat::World& w = world();
   manager_ = w.CreateGameObject("Manager")->AddComponent<Services::Manager>();

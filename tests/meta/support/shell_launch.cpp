@@ -3,6 +3,7 @@
 #include "board/level_data/level_data_loader.h"
 #include "framework/core/bootstrap_objects.h"
 #include "meta/shell/shell_objects.h"
+#include "meta/shell_data/shell_data.h"
 #include "platform/assets/asset_database.h"
 #include "platform/scene/game_object.h"
 
@@ -15,6 +16,7 @@ ShellLaunch::~ShellLaunch() { Quit(); }
 void ShellLaunch::Launch(const std::function<void(GameManager&)>& configure) {
   Quit();
   LoadLevelData(TAZZLE_SOURCE_DIR "/data");
+  if (!keepShellData_) LoadShellData(TAZZLE_SOURCE_DIR "/data");
   world_ = std::make_unique<plat::World>();
   plat::World::ConstructionScope scope(*world_);
   VeltoEngine::Core::BootstrapObjects objects;
@@ -28,7 +30,7 @@ void ShellLaunch::Launch(const std::function<void(GameManager&)>& configure) {
 
 void ShellLaunch::Quit() {
   world_.reset();
-  plat::AssetDatabase::Clear();
+  if (!keepShellData_) plat::AssetDatabase::Clear();
 }
 
 }  // namespace Qorv::Tazzle::testing

@@ -23,6 +23,9 @@ class ShellLaunch {
   void Launch(const std::function<void(GameManager&)>& configure = {});
   // Ends the run (the next Launch is a restart).
   void Quit();
+  // Launches take the shell data loaded by the test (the MissionConfig and
+  // FreeCoinsConfig assets it registered) in place of the shipped files.
+  void KeepShellData() { keepShellData_ = true; }
 
   plat::World& world() { return *world_; }
   GameManager& manager() { return *manager_.Get(); }
@@ -35,6 +38,7 @@ class ShellLaunch {
   std::unique_ptr<plat::World> world_;
   plat::Ref<GameManager> manager_;
   plat::Ref<GlobalCanvas> canvas_;
+  bool keepShellData_ = false;
 };
 
 }  // namespace Qorv::Tazzle::testing
