@@ -28,7 +28,7 @@ plat::GameObject& AddPanelObject(plat::GameObject& canvas, const std::string& na
   return object;
 }
 
-void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window) {
+void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool closeButton) {
   using namespace VeltoEngine::UI;
   plat::GameObject& object = panel.gameObject();
   auto* player = object.AddComponent<plat::TweenPlayer>();
@@ -46,6 +46,7 @@ void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window) {
   player->AddAnimation(*fade);
   panel.SetLocalTweenShow(player);
 
+  if (!closeButton) return;
   plat::Ref<UIElement> self(&panel);
   AddClickSound(AddButton(object, "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
     if (UIElement* p = self.Get()) p->Close();

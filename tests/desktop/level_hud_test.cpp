@@ -1,4 +1,4 @@
-// Level 1 with its HUD in the window: the level label, the four booster
+// Level 9 (every booster open, all in stock) with its HUD in the window: the level label, the four booster
 // buttons and a combo text drawn over the board; and a click on the clear
 // booster, sent through SDL's event queue, whose particles fly from the
 // button towards the chosen box.
@@ -11,6 +11,7 @@
 
 #include "board/elements/box_coffee_behavior.h"
 #include "board/elements/slot_bar.h"
+#include "board/level_data/booster_type.h"
 #include "board/level_data/level_data_loader.h"
 #include "board/level_manager.h"
 #include "board/level_scene/mugvale_scene.h"
@@ -18,6 +19,7 @@
 #include "meta/hud/homing_request.h"
 #include "meta/hud/hud_layout.h"
 #include "meta/hud/hud_manager.h"
+#include "meta/player_record/player_data_variable.h"
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "platform/fx/particle_system.h"
@@ -35,6 +37,7 @@ using Qorv::Tazzle::HUDManager;
 using Qorv::Tazzle::LevelManager;
 
 constexpr int kFramesAfterStart = 150;  // input is released 2 s in
+constexpr int32_t kLevel = 9;          // the last booster opens here
 
 class LevelHudTest : public DesktopFixture {
  protected:
@@ -46,7 +49,12 @@ class LevelHudTest : public DesktopFixture {
     Qorv::Tazzle::LevelSceneObjects hud;
     Qorv::Tazzle::AddHudObjects(hud);
     Qorv::Tazzle::RegisterMugvaleScene(*world, data, std::move(hud));
-    AssetDatabase::GetOrCreate<IntVariable>(Qorv::Tazzle::kCurrentLevelAsset)->SetValue(1);
+    Qorv::Loftra::PlayerData player;
+    player.currentLevel = kLevel;
+    for (Qorv::Tazzle::BoosterType type : Qorv::Tazzle::kBoosterTypes)
+      player.Boosters.push_back({static_cast<int32_t>(type), 9});
+    AssetDatabase::GetOrCreate<Qorv::Loftra::PlayerDataVariable>(Qorv::Loftra::kPlayerDataAsset)->SetRawValue(player);
+    AssetDatabase::GetOrCreate<IntVariable>(Qorv::Tazzle::kCurrentLevelAsset)->SetValue(kLevel);
     world->scenes().LoadScene(Qorv::Tazzle::kMugvaleScene);
   }
 
@@ -76,7 +84,7 @@ TEST_F(LevelHudTest, TheLevelLabelTheFourBoostersAndAComboTextAreDrawnOverTheBoa
   ASSERT_TRUE(RunFrames(20));  // the combo text has typed itself out and popped in
 
   GameObject& label = HudObject("Content/TopLayer/LevelText");
-  EXPECT_EQ(label.GetComponent<Text>()->text(), "LEVEL 1");
+  EXPECT_EQ(label.GetComponent<Text>()->text(), "LEVEL 9");
   EXPECT_GT(PixelsLike(label, Color::White(), 40), 20) << "the label's letters";
   for (const char* name : {"Booster_SORT_LINE", "Booster_REFRES_BOX", "Booster_CLEAR", "Booster_MEGA_CLEAR"}) {
     GameObject& button = HudObject(std::string("Content/TopLayer/BoosterBar/") + name);
