@@ -48,7 +48,7 @@ class CameraController final : public plat::Component {
   Qorv_AxisState xAxis = Axis("Mouse X", true);
   Qorv_AxisState yAxis = Axis("Mouse Y", false);  // kept for scene data; its value is not used
   std::shared_ptr<plat::BoolVariable> editMode;
-  plat::Ref<VeltoGroupTabNGUI> tab;  // tab index 2 is the decor tab
+  plat::Ref<::VeltoGroupTabNGUI> tab;  // tab index 2 is the decor tab
 
  protected:
   void Start() override;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/assets/asset_database.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
 
@@ -103,17 +104,34 @@ std::vector<ItemDecor> BuiltinDecorCatalogue() {
   return items;
 }
 
-std::vector<ItemDecor> LoadDecorCatalogue(const std::string& levelDataDir) {
+namespace {
+
+std::vector<std::string> ReadCatalogueFile(const std::string& levelDataDir, std::vector<ItemDecor>* items) {
   const std::filesystem::path path = std::filesystem::path(levelDataDir) / "tray_puzzle" / "decor.json";
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> errors{"decor.json: cannot be read from " + path.string()};
-  if (in) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::vector<ItemDecor> items;
-    errors = CheckDecorCatalogue(text.str(), &items);
-    if (errors.empty()) return items;
-  }
+  if (!in) return {"decor.json: cannot be read from " + path.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return CheckDecorCatalogue(text.str(), items);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckDecorCatalogueFile(const std::string& levelDataDir) {
+  return ReadCatalogueFile(levelDataDir, nullptr);
+}
+
+std::shared_ptr<DecorItemContainer> InstallDecorCatalogue(std::vector<ItemDecor> items) {
+  auto container = std::make_shared<DecorItemContainer>();
+  container->items = std::move(items);
+  plat::AssetDatabase::Load("DecorItemContainer", container);
+  return container;
+}
+
+std::vector<ItemDecor> LoadDecorCatalogue(const std::string& levelDataDir) {
+  std::vector<ItemDecor> items;
+  const std::vector<std::string> errors = ReadCatalogueFile(levelDataDir, &items);
+  if (errors.empty()) return items;
   for (const std::string& error : errors) plat::Log::Error(error);
   plat::Log::Error("decor.json: refused; the built-in catalogue of one free item per category is used");
   return BuiltinDecorCatalogue();

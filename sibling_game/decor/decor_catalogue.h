@@ -41,5 +41,9 @@ std::vector<std::string> CheckDecorCatalogue(std::string_view text, std::vector<
 std::vector<ItemDecor> BuiltinDecorCatalogue();
 // DIR/tray_puzzle/decor.json, or the built-in catalogue with its refusals logged.
 std::vector<ItemDecor> LoadDecorCatalogue(const std::string& levelDataDir);
+// Loads the catalogue as the "DecorItemContainer" asset.
+std::shared_ptr<DecorItemContainer> InstallDecorCatalogue(std::vector<ItemDecor> items);
+// The refusals of DIR/tray_puzzle/decor.json, for the data check.
+std::vector<std::string> CheckDecorCatalogueFile(const std::string& levelDataDir);
 
 }  // namespace Qorv::Tazzle

@@ -26,6 +26,9 @@ void SetActive(const plat::Ref<plat::GameObject>& object, bool active) {
 
 void ItemDecorUI::setData(DataRef data) {
   BaseItem::setData(std::move(data));
+  // Scripts and tests tap cells by their item's id.
+  if (Data() && btnBuy) btnBuy->gameObject().SetName("DecorBuy_" + Data()->id);
+  if (Data() && btnSelect) btnSelect->gameObject().SetName("DecorItem_" + Data()->id);
   UpdateView();
 }
 

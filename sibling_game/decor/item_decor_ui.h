@@ -26,7 +26,8 @@ class ItemDecorUI final : public VeltoEngine::UI::BaseItem<ItemDecor> {
   plat::Ref<plat::GameObject> lockObject;
   plat::Ref<plat::GameObject> selectObject;  // the "placed" mark
   plat::Ref<plat::GameObject> buyObject;
-  plat::Ref<plat::Button> btnBuy;
+  plat::Ref<plat::Button> btnBuy;     // named "DecorBuy_<id>" for its item
+  plat::Ref<plat::Button> btnSelect;  // the cell's own button, named "DecorItem_<id>"
   plat::Ref<plat::Toggle> toggleBuy;  // on while the stars cover the price
   plat::Ref<plat::Image> icon;
   plat::SceneEvent<> notEnoughStarEvent;
