@@ -6,6 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
+#include "sibling_game/decor/decor_report.h"
 
 namespace tazzle {
 namespace {
@@ -45,6 +46,7 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
 VeltoEngine::Core::ShellReport GameShellReport() {
   VeltoEngine::Core::ShellReport report;
   Qorv::Tazzle::AddShellReportSections(report);
+  report.Add("decor", [] { return Qorv::Tazzle::DecorRoomReport(); });
   return report;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toast.h"
@@ -160,6 +161,9 @@ void BuildDecorRoom(plat::World& world) {
   plat::GameObject* canvas = world.CreateGameObject("DecorCanvas");
   canvas->SetLayer(Loftra::kUiLayer);
   canvas->AddComponent<plat::Canvas>();
+  auto* scaler = canvas->AddComponent<plat::CanvasScaler>();
+  scaler->SetUiScaleMode(plat::CanvasScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
   plat::GameObject& ui = UI::AddStretchedRect(*canvas, "DecorUi");
   plat::Button& edit = UI::AddButton(ui, "DecorEdit", {380, -860}, {220, 90}, "Edit", [editMode] {
     editMode->SetValue(true);
@@ -169,7 +173,7 @@ void BuildDecorRoom(plat::World& world) {
   UI::AddLabel(hint, "Text", {}, {700, 80}, "Tap a piece of furniture", 34);
   auto* hintElement = hint.AddComponent<UI::UIElement>();
 
-  plat::GameObject& container = UI::AddRect(ui, "DecorList", {0, -700}, {1000, 320});
+  plat::GameObject& container = UI::AddRect(ui, "DecorList", {0, -420}, {1000, 320});
   UI::AddImage(container, "Back", {}, {1000, 320}, {1, 1, 1, 0.9f});
   auto* containerElement = container.AddComponent<UI::UIElement>();
   UI::AddButton(container, "DecorStopSelect", {440, 130}, {80, 60}, "X", [stopSelect] { stopSelect->Raise(); });
