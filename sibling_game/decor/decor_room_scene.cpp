@@ -160,7 +160,8 @@ void BuildDecorRoom(plat::World& world) {
 
   plat::GameObject* canvas = world.CreateGameObject("DecorCanvas");
   canvas->SetLayer(Loftra::kUiLayer);
-  canvas->AddComponent<plat::Canvas>();
+  // Above the shell's screens, which a direct start leaves empty but present.
+  canvas->AddComponent<plat::Canvas>()->SetSortingOrder(50);
   auto* scaler = canvas->AddComponent<plat::CanvasScaler>();
   scaler->SetUiScaleMode(plat::CanvasScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
@@ -172,6 +173,7 @@ void BuildDecorRoom(plat::World& world) {
   plat::GameObject& hint = UI::AddRect(ui, "DecorHint", {0, 600}, {700, 80});
   UI::AddLabel(hint, "Text", {}, {700, 80}, "Tap a piece of furniture", 34);
   auto* hintElement = hint.AddComponent<UI::UIElement>();
+  hint.SetActive(false);  // shown by edit mode
 
   plat::GameObject& container = UI::AddRect(ui, "DecorList", {0, -420}, {1000, 320});
   UI::AddImage(container, "Back", {}, {1000, 320}, {1, 1, 1, 0.9f});
