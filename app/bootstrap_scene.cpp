@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "meta/hud/hud_report.h"
 #include "meta/shell/shell_objects.h"
+#include "meta/shell/shop_products.h"
+#include "meta/shell/store_report_sections.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
@@ -25,7 +28,8 @@ class Boot final : public plat::Component {
 VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStart start) {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
-  Qorv::Tazzle::AddShellObjects(objects, start);
+  Qorv::Tazzle::AddShellObjects(objects, start,
+                                Qorv::Tazzle::LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
   Qorv::Services::AddServiceObjects(objects);
   return objects;
 }
@@ -46,6 +50,8 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
 VeltoEngine::Core::ShellReport GameShellReport() {
   VeltoEngine::Core::ShellReport report;
   Qorv::Tazzle::AddShellReportSections(report);
+  Qorv::Tazzle::AddStoreReportSections(report);
+  Qorv::Tazzle::AddHudReportSection(report);
   report.Add("decor", [] { return Qorv::Tazzle::DecorRoomReport(); });
   return report;
 }
