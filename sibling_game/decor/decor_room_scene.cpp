@@ -162,6 +162,7 @@ void BuildDecorRoom(plat::World& world) {
   canvas->SetLayer(Loftra::kUiLayer);
   // Above the shell's screens, which a direct start leaves empty but present.
   canvas->AddComponent<plat::Canvas>()->SetSortingOrder(50);
+  canvas->AddComponent<plat::GraphicRaycaster>();
   auto* scaler = canvas->AddComponent<plat::CanvasScaler>();
   scaler->SetUiScaleMode(plat::CanvasScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1080, 1920});
