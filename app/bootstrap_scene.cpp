@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
+#include "sibling_game/decor/decor_report.h"
 
 namespace tazzle {
 namespace {
@@ -51,6 +52,7 @@ VeltoEngine::Core::ShellReport GameShellReport() {
   Qorv::Tazzle::AddShellReportSections(report);
   Qorv::Tazzle::AddStoreReportSections(report);
   Qorv::Tazzle::AddHudReportSection(report);
+  report.Add("decor", [] { return Qorv::Tazzle::DecorRoomReport(); });
   return report;
 }
 

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
   app.add_option("--scene", scene,
-                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"SampleScene\"), "
+                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"SampleScene\", \"DecorRoom\"), "
                  "without the launch loader (default: the launch through the loading bar into the level)");
   app.add_option("--level", level,
                  "Play this level (1-based): it becomes the player's current level and is saved, "

@@ -6,6 +6,8 @@
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "sibling_game/board/level_manager.h"
+#include "sibling_game/decor/decor_catalogue.h"
+#include "sibling_game/decor/decor_room_scene.h"
 #include "sibling_game/level_data/tray_data_loader.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/tray_board_dump.h"
@@ -15,6 +17,13 @@ namespace tazzle {
 int CheckTrayDataFolder(const std::string& dir) {
   const auto errors = Qorv::Loftra::CheckTrayData(dir);
   for (const auto& error : errors) std::cout << error.ToString() << '\n';
+  const auto decor = Qorv::Tazzle::CheckDecorCatalogueFile(dir);
+  for (const auto& error : decor) std::cout << error << '\n';
+  if (!decor.empty()) {
+    std::cout << "Tray data in " + dir + " refused (" + std::to_string(errors.size() + decor.size()) + " errors)"
+              << std::endl;
+    return 1;
+  }
   std::cout << (errors.empty() ? "Tray data in " + dir + " accepted"
                                : "Tray data in " + dir + " refused (" + std::to_string(errors.size()) + " errors)")
             << std::endl;
@@ -23,7 +32,9 @@ int CheckTrayDataFolder(const std::string& dir) {
 
 void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir) {
   Qorv::Loftra::LoadTrayData(levelDataDir);
+  Qorv::Tazzle::InstallDecorCatalogue(Qorv::Tazzle::LoadDecorCatalogue(levelDataDir));
   Qorv::Loftra::RegisterSampleScene(world);
+  Qorv::Tazzle::RegisterDecorRoomScene(world);
 }
 
 void SetTrayLevel(int32_t level) {

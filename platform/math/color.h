@@ -24,6 +24,7 @@ struct Color {
   constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+  constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -56,8 +56,9 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
   return Quat{c.x, c.y, c.z, 1.0f + d}.Normalized();
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t) {
-  t = Mathf::Clamp01(t);
+Quat Quat::Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+
+Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
   float cosom = Dot(a, b);
   if (cosom < 0) {
     b = {-b.x, -b.y, -b.z, -b.w};

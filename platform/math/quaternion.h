@@ -27,6 +27,8 @@ struct Quat {
   static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
   static Quat FromToRotation(Vec3 from, Vec3 to);
   static Quat Slerp(Quat a, Quat b, float t);
+  // As Slerp, without clamping t: outside [0, 1] it turns on past either end.
+  static Quat SlerpUnclamped(Quat a, Quat b, float t);
   static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static float Angle(Quat a, Quat b);

@@ -18,6 +18,9 @@ namespace plat {
 
 class Renderer : public Component {
  public:
+  // Drawn brighter (an outline of edit modes, a hover): the window's look of a selection.
+  bool highlighted = false;
+
   // The first material slot; nothing when the renderer has none.
   const MaterialRef& sharedMaterial() const;
   void SetSharedMaterial(MaterialRef material);

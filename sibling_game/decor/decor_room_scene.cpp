@@ -1,0 +1,202 @@
+#include "sibling_game/decor/decor_room_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "framework/ui/ui_build.h"
+#include "framework/ui/velto_group_tab_ngui.h"
+#include "meta/player_record/player_data_variable.h"
+#include "platform/assets/asset_database.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/localization/localization.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/template.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/toggle.h"
+#include "platform/world/world.h"
+#include "sibling_game/decor/camera_controller.h"
+#include "sibling_game/decor/panel_select_decor_item.h"
+#include "sibling_game/decor/room_decor.h"
+#include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/scene/tray_meshes.h"
+#include "sibling_game/scene/tray_templates.h"
+
+namespace Qorv::Tazzle {
+namespace {
+
+using Loftra::CategoryDecorate;
+namespace UI = VeltoEngine::UI;
+
+struct SlotLayout {
+  plat::Vec3 at;
+  plat::Vec3 size;  // of the category's first item; later items grow a little
+  plat::Color tint;
+};
+
+SlotLayout LayoutOf(CategoryDecorate category) {
+  switch (category) {
+    case CategoryDecorate::Window: return {{0, 1.6f, -2.9f}, {1.4f, 1.1f, 0.1f}, {0.65f, 0.85f, 0.95f, 1}};
+    case CategoryDecorate::Chair: return {{1.2f, 0, 0.6f}, {0.5f, 0.9f, 0.5f}, {0.75f, 0.45f, 0.25f, 1}};
+    case CategoryDecorate::Table: return {{0, 0, 0.2f}, {1.4f, 0.75f, 0.9f}, {0.6f, 0.4f, 0.25f, 1}};
+    case CategoryDecorate::Counter: return {{-2.2f, 0, -1.8f}, {1.6f, 1.0f, 0.6f}, {0.8f, 0.8f, 0.75f, 1}};
+    case CategoryDecorate::Cabinet: return {{2.3f, 0, -2.3f}, {0.9f, 1.8f, 0.5f}, {0.5f, 0.3f, 0.2f, 1}};
+  }
+  return {};
+}
+
+plat::GameObject& Block(plat::World& world, const std::string& name, plat::Transform* parent, plat::Vec3 at,
+                        plat::Vec3 size, plat::Color color) {
+  plat::GameObject* object = world.CreateGameObject(name, parent);
+  object->transform().SetLocalPosition(at);
+  object->AddComponent<plat::MeshFilter>()->SetSharedMesh(Loftra::TrayBlockMesh("Decor" + name, size, color));
+  object->AddComponent<plat::MeshRenderer>();
+  return *object;
+}
+
+plat::VirtualCamera& Rig(plat::World& world, const std::string& name, plat::Transform* parent, plat::Vec3 at,
+                         plat::Vec3 lookAt, int32_t priority) {
+  plat::GameObject* object = world.CreateGameObject(name, parent);
+  object->transform().SetPosition(at);
+  object->transform().LookAt(lookAt);
+  auto* camera = object->AddComponent<plat::VirtualCamera>();
+  camera->priority = priority;
+  camera->fieldOfView = 45;
+  return *camera;
+}
+
+ItemDecorBehavior& BuildSlot(plat::World& world, plat::Transform& room, const DecorItemContainer& catalogue,
+                             CategoryDecorate category, const std::shared_ptr<plat::BoolVariable>& editMode) {
+  const std::string name(Loftra::CategoryDecorateName(category));
+  const SlotLayout layout = LayoutOf(category);
+  plat::GameObject* object = world.CreateGameObject("Slot" + name, &room);
+  object->transform().SetLocalPosition(layout.at);
+  object->AddComponent<plat::BoxCollider>()->SetSize(layout.size + plat::Vec3{0.2f, 0.2f, 0.2f});
+  auto* slot = object->AddComponent<ItemDecorBehavior>();
+  slot->category = category;
+  slot->editMode = editMode;
+  const auto items = catalogue.ItemsOf(category);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const float grow = 1 + 0.12f * static_cast<float>(i);
+    const float shade = 1 - 0.12f * static_cast<float>(i % 4);
+    plat::GameObject& child = Block(world, items[i]->id, &object->transform(), {},
+                                    {layout.size.x * grow, layout.size.y * grow, layout.size.z},
+                                    {layout.tint.r * shade, layout.tint.g, layout.tint.b * (2 - shade) / 2, 1});
+    child.SetActive(i == 0);
+    slot->config.emplace_back(&child);
+  }
+  return *slot;
+}
+
+void BuildCell(plat::GameObject& root) {
+  root.AddComponent<plat::RectTransform>()->SetSizeDelta({200, 240});
+  auto* cell = root.AddComponent<ItemDecorUI>();
+  cell->icon = &UI::AddImage(root, "Icon", {0, 40}, {140, 140}, plat::Color::White());
+  cell->price = &UI::AddLabel(root, "Price", {0, -70}, {180, 36}, "", 28);
+  cell->levelUnlock = &UI::AddLabel(root, "Level", {0, -105}, {180, 30}, "", 22);
+  cell->lockObject = &UI::AddImage(root, "Lock", {0, 40}, {140, 140}, {0, 0, 0, 0.5f}).gameObject();
+  cell->selectObject = &UI::AddImage(root, "Placed", {70, 100}, {40, 40}, {0.3f, 0.85f, 0.35f, 1}).gameObject();
+  cell->btnSelect = &UI::AddButton(root, "DecorItem", {0, 40}, {150, 150}, "", [cell] { cell->Select(); });
+  cell->btnBuy = &UI::AddButton(root, "DecorBuy", {0, -70}, {180, 40}, "", [cell] { cell->Buy(); });
+  cell->buyObject = &cell->btnBuy->gameObject();
+  cell->toggleBuy = &UI::AddToggle(root, "Affordable", {-80, -70}, "");
+  cell->currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Loftra::kTrayCurrentLevelAsset);
+  cell->notEnoughStarEvent.AddListener(*cell, [] {
+    plat::Toast::Show(plat::Localization::GetString("Game", "DecorNotEnoughStars"));
+  });
+}
+
+}  // namespace
+
+void BuildDecorRoom(plat::World& world) {
+  auto catalogue = DecorItemContainer::Instance();
+  if (!catalogue) catalogue = InstallDecorCatalogue(BuiltinDecorCatalogue());
+  const auto editMode = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kDecorEditModeAsset);
+  const auto stopSelect = plat::AssetDatabase::GetOrCreate<plat::GameEvent>(kDecorStopSelectAsset);
+
+  plat::GameObject* cameraObject = world.CreateGameObject("Main Camera");
+  cameraObject->SetTag(plat::Camera::kMainCameraTag);
+  cameraObject->AddComponent<plat::Camera>()->SetFieldOfView(45);
+
+  plat::GameObject* roomObject = world.CreateGameObject("Room");
+  Block(world, "Floor", &roomObject->transform(), {0, -0.05f, 0}, {7, 0.05f, 6.5f}, {0.85f, 0.75f, 0.6f, 1});
+  Block(world, "WallBack", &roomObject->transform(), {0, 0, -3.2f}, {7, 3.2f, 0.1f}, {0.93f, 0.88f, 0.8f, 1});
+  Block(world, "WallLeft", &roomObject->transform(), {-3.5f, 0, 0}, {0.1f, 3.2f, 6.5f}, {0.9f, 0.84f, 0.76f, 1});
+  auto* room = roomObject->AddComponent<RoomDecor>();
+  for (CategoryDecorate category : Loftra::kCategoryDecorates) {
+    ItemDecorBehavior& slot = BuildSlot(world, roomObject->transform(), *catalogue, category, editMode);
+    room->items.emplace_back(&slot);
+    const SlotLayout layout = LayoutOf(category);
+    plat::VirtualCamera& close =
+        Rig(world, "Camera" + std::string(Loftra::CategoryDecorateName(category)), &roomObject->transform(),
+            layout.at + plat::Vec3{0, 1.8f, 3.2f}, layout.at + plat::Vec3{0, layout.size.y / 2, 0}, 0);
+    room->configCamera.push_back({category, &close});
+  }
+  // The overview turns about the room's middle.
+  plat::GameObject* pivot = world.CreateGameObject("CameraPivot", &roomObject->transform());
+  pivot->transform().SetLocalEulerAngles({0, CameraController::kRestYaw, 0});
+  room->mainCamera = &Rig(world, "CameraOverview", &pivot->transform(), {0, 4.5f, 7.5f}, {0, 0.6f, 0},
+                          RoomDecor::kOverviewPriority);
+  auto* controller = pivot->AddComponent<CameraController>();
+  controller->xAxis.value = CameraController::kRestYaw;
+  controller->editMode = editMode;
+
+  // Stand-in for the home screen's tab group, parked on the decor tab.
+  plat::GameObject* tabs = world.CreateGameObject("DecorTabStandIn");
+  auto* tab = tabs->AddComponent<VeltoGroupTabNGUI>();
+  tab->defaultTab = CameraController::kDecorTab;
+  tab->SetCurrentTab(CameraController::kDecorTab);
+  controller->tab = tab;
+
+  plat::GameObject* canvas = world.CreateGameObject("DecorCanvas");
+  canvas->SetLayer(Loftra::kUiLayer);
+  // Above the shell's screens, which a direct start leaves empty but present.
+  canvas->AddComponent<plat::Canvas>()->SetSortingOrder(50);
+  canvas->AddComponent<plat::GraphicRaycaster>();
+  auto* scaler = canvas->AddComponent<plat::CanvasScaler>();
+  scaler->SetUiScaleMode(plat::CanvasScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  plat::GameObject& ui = UI::AddStretchedRect(*canvas, "DecorUi");
+  plat::Button& edit = UI::AddButton(ui, "DecorEdit", {380, -860}, {220, 90}, "Edit", [editMode] {
+    editMode->SetValue(true);
+  });
+  UI::AddButton(ui, "DecorExitEdit", {380, 860}, {220, 90}, "Done", [] {});
+  plat::GameObject& hint = UI::AddRect(ui, "DecorHint", {0, 600}, {700, 80});
+  UI::AddLabel(hint, "Text", {}, {700, 80}, "Tap a piece of furniture", 34);
+  auto* hintElement = hint.AddComponent<UI::UIElement>();
+  hint.SetActive(false);  // shown by edit mode
+
+  plat::GameObject& container = UI::AddRect(ui, "DecorList", {0, -420}, {1000, 320});
+  UI::AddImage(container, "Back", {}, {1000, 320}, {1, 1, 1, 0.9f});
+  auto* containerElement = container.AddComponent<UI::UIElement>();
+  UI::AddButton(container, "DecorStopSelect", {440, 130}, {80, 60}, "X", [stopSelect] { stopSelect->Raise(); });
+  plat::GameObject& cells = UI::AddRect(container, "Cells", {-380, 0}, {200, 240});
+
+  auto* panel = ui.AddComponent<PanelSelectDecorItem>();
+  panel->itemDatabase = catalogue;
+  panel->containerSelect = containerElement;
+  panel->tutorialLayer = hintElement;
+  panel->editMode = editMode;
+  panel->btnEdit = &edit.gameObject();
+  panel->stopSelectEvent = stopSelect;
+  panel->attachMent = &cells;
+  panel->templateItem = std::make_shared<plat::Template>("DecorCell", BuildCell);
+  if (auto* exit = ui.transform().Find("DecorExitEdit"))
+    exit->gameObject().GetComponent<plat::Button>()->onClick().AddListener(*panel, [panel] { panel->ExitEdit(); });
+}
+
+void RegisterDecorRoomScene(plat::World& world) {
+  world.scenes().Register(kDecorRoomScene, [](plat::World& w, plat::Scene&) { BuildDecorRoom(w); });
+}
+
+}  // namespace Qorv::Tazzle
