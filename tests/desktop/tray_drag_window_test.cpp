@@ -57,8 +57,10 @@ TEST_F(TrayDragWindowTest, AMouseDragPutsAOnePackTraysPackOnTheAimedCell) {
   Qorv::Loftra::TrayBehavior& tray = *Board().tray[0];
   ASSERT_EQ(tray.PackObjects.size(), 1u);
   const Ref<Qorv::Loftra::PackObject> pack = tray.PackObjects[0];
-  Drag("Tray_1 Cell_1_2");
-  ASSERT_TRUE(RunFrames(70));
+  // Long enough that the tray, capped at 50 units a second, is over the cell
+  // when the button comes up, however the window's events fall into frames.
+  Drag("Tray_1 Cell_1_2", 1.2);
+  ASSERT_TRUE(RunFrames(120));
   EXPECT_EQ(Board().GetGrid({1, 2})->CurrentPack, pack);
   EXPECT_FALSE(tray.HasPacks());
 }

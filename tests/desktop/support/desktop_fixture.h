@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
+#include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 
 namespace plat::desktop::testing {
@@ -25,6 +26,9 @@ class DesktopFixture : public ::testing::Test {
   // The screen point of a world point through the main camera.
   Vec2 Project(Vec3 world) const;
 
+  // Saves go to a fresh folder, never the player's: a board or record left
+  // by one run would change what the next one starts with.
+  TemporaryDataFolder dataFolder;
   std::unique_ptr<World> world;
   std::unique_ptr<DesktopApp> app;
 };
