@@ -12,31 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "platform/storage/date_time.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
 
-struct GameRun {
-  nlohmann::json document;
-  std::string log;
-};
-
-GameRun RunGame(const std::filesystem::path& dataDir, const std::string& arguments) {
-  const std::filesystem::path logFile = dataDir / "run.log";
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
-                              "' " + arguments + " 2>'" + logFile.string() + "'";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  std::ifstream log(logFile);
-  std::stringstream text;
-  text << log.rdbuf();
-  return {nlohmann::json::parse(out, nullptr, false), text.str()};
-}
+using tazzle::testing::GameRun;
+using tazzle::testing::RunGame;
 
 TEST(DailyRewardRun, TheScriptClaimsDayOneAndDayTwoDoubled) {
   plat::TemporaryDataFolder folder;

@@ -12,33 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
 
-struct GameRun {
-  nlohmann::json document;
-  std::string log;
-};
+using tazzle::testing::GameRun;
+using tazzle::testing::RunGame;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-GameRun RunGame(const std::filesystem::path& dataDir, const std::string& arguments) {
-  const std::filesystem::path logFile = dataDir / "run.log";
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
-                              "' " + arguments + " 2>'" + logFile.string() + "'";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return {nlohmann::json::parse(out, nullptr, false), ReadText(logFile)};
 }
 
 int32_t Money(const nlohmann::json& save) { return save["Main"].is_null() ? 0 : save["Main"]["money"].get<int32_t>(); }
