@@ -5,8 +5,14 @@
 #include <cstdint>
 
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 
 namespace Qorv::Loftra {
+
+// The grid rule both games' arrangers share: children of `parent` in rows of
+// `col` (below one, nothing moves), the rows counted from all children; with
+// `activeOnly` inactive children keep their place and take no cell.
+void LayOutGrid(plat::Transform& parent, int32_t col, int32_t row, float gridSizeX, float gridSizeZ, bool activeOnly);
 
 class GridLayout final : public plat::Component {
  public:
