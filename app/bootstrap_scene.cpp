@@ -6,6 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
+#include "sibling_game/manager/tray_start.h"
 
 namespace tazzle {
 namespace {
@@ -29,9 +30,18 @@ VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStar
   return objects;
 }
 
-VeltoEngine::Core::SaveReport GameSaveReport() {
+VeltoEngine::Core::BootstrapObjects TrayBootstrapObjects() {
+  VeltoEngine::Core::BootstrapObjects objects;
+  objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
+  Qorv::Loftra::AddTrayObjects(objects);
+  Qorv::Services::AddServiceObjects(objects);
+  return objects;
+}
+
+VeltoEngine::Core::SaveReport GameSaveReport(bool trayRun) {
   VeltoEngine::Core::SaveReport report;
-  Qorv::Tazzle::AddShellSaveKeys(report);
+  if (trayRun) Qorv::Loftra::AddTraySaveKeys(report);
+  else Qorv::Tazzle::AddShellSaveKeys(report);
   Qorv::Services::AddServiceSaveKeys(report);
   return report;
 }
@@ -42,9 +52,10 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
   return openers;
 }
 
-VeltoEngine::Core::ShellReport GameShellReport() {
+VeltoEngine::Core::ShellReport GameShellReport(bool trayRun) {
   VeltoEngine::Core::ShellReport report;
-  Qorv::Tazzle::AddShellReportSections(report);
+  if (trayRun) Qorv::Loftra::AddTrayReportSections(report);
+  else Qorv::Tazzle::AddShellReportSections(report);
   return report;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/assets/variable.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/tray_board_dump.h"
 
@@ -24,6 +25,7 @@ int CheckTrayDataFolder(const std::string& dir) {
 void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir) {
   Qorv::Loftra::LoadTrayData(levelDataDir);
   Qorv::Loftra::RegisterSampleScene(world);
+  Qorv::Loftra::RegisterTrayScenes(world);
 }
 
 void SetTrayLevel(int32_t level) {

@@ -24,7 +24,6 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/table_save.h"
-#include "sibling_game/save/tray_save_store.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
@@ -142,9 +141,6 @@ void BuildTopBar(plat::World& world, LevelManager& board, int32_t level, int32_t
 }
 
 void BuildSampleScene(plat::World& world) {
-  // The stores load first: the level and the board are read from them.
-  TraySaveStore::Load();
-  Object(world, "TraySaveStore", nullptr).AddComponent<TraySaveStore>();
   const auto record = PlayerDataVariable::Instance();
   RegisterTrayTemplates();
   auto level = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);

@@ -15,6 +15,7 @@
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/level_data/tray_data_loader.h"
 #include "sibling_game/elements/grid_component.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 
 namespace plat::desktop::testing {
@@ -28,6 +29,7 @@ class TraySceneTest : public DesktopFixture {
   void Start(int32_t level) {
     Qorv::Loftra::LoadTrayData(std::string(TAZZLE_SOURCE_DIR) + "/data");
     Qorv::Loftra::RegisterSampleScene(*world);
+    Qorv::Loftra::BuildTrayObjects(*world);
     AssetDatabase::GetOrCreate<IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
     world->scenes().LoadScene(Qorv::Loftra::kSampleScene);
     ASSERT_TRUE(RunFrames(60));

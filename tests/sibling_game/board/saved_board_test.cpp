@@ -21,7 +21,7 @@
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
-#include "sibling_game/save/tray_save_store.h"
+#include "sibling_game/save/table_store.h"
 #include "sibling_game/support/tray_board_fixture.h"
 #include "support/json_mutator.h"
 
@@ -113,7 +113,7 @@ TEST(TraySavedBoard, ResumedWithThreeEmptyTraysTheBoardDealsAtOnce) {
   EXPECT_TRUE(run.board().IsResumed());
   EXPECT_EQ(run.board().CountSpawned, 3);
   for (const auto& tray : TrayTypes(run.board())) EXPECT_FALSE(tray.empty());
-  EXPECT_EQ(TraySaveStore::LoadTable().tray[0]->slot.size(), run.board().tray[0]->PackObjects.size());
+  EXPECT_EQ(TableStore::Load().tray[0]->slot.size(), run.board().tray[0]->PackObjects.size());
 }
 
 TEST(TraySavedBoard, SavingWhileTheLevelIsOverChangesNothing) {
@@ -130,9 +130,9 @@ TEST(TraySavedBoard, SavingWhileTheLevelIsOverChangesNothing) {
 TEST(TraySavedBoard, ARecordOfAnotherLevelStartsThisOneFresh) {
   plat::TemporaryDataFolder folder;
   PlayAndSave();
-  TableSave other = TraySaveStore::LoadTable();
+  TableSave other = TableStore::Load();
   other.level = 4;
-  TraySaveStore::SaveTable(other);
+  TableStore::Save(other);
   plat::LogCapture log;
   TraySceneRun run(SavedFixture());
   run.Frames(1);
@@ -140,7 +140,7 @@ TEST(TraySavedBoard, ARecordOfAnotherLevelStartsThisOneFresh) {
   EXPECT_TRUE(log.Contains("level_track"));
   EXPECT_EQ(run.board().CurrentStageIndex->Value(), 0);
   EXPECT_EQ(run.board().currentRequire()[0].currentCount, 0);
-  EXPECT_EQ(TraySaveStore::LoadTable().level, 1);
+  EXPECT_EQ(TableStore::Load().level, 1);
 }
 
 TEST(TraySavedBoard, PlayTimeSumsOverVisitsAndAFreshLevelStartsItAndTheFlagsOver) {
@@ -159,7 +159,7 @@ TEST(TraySavedBoard, PlayTimeSumsOverVisitsAndAFreshLevelStartsItAndTheFlagsOver
     EXPECT_TRUE(run.board().TableInfo().Value().useBooster);
     TableSave lost = run.board().TableInfo().Value();
     lost.table.clear();  // as after a loss
-    TraySaveStore::SaveTable(lost);
+    TableStore::Save(lost);
   }
   TraySceneRun run(SavedFixture());
   run.Frames(1);
@@ -205,9 +205,9 @@ TEST_P(TrayDamagedRecord, GivesAFreshStartOrItsReading) {
   const DamagedRecord& c = GetParam();
   plat::TemporaryDataFolder folder;
   PlayAndSave();
-  TableSave record = TraySaveStore::LoadTable();
+  TableSave record = TableStore::Load();
   c.damage(record);
-  TraySaveStore::SaveTable(record);
+  TableStore::Save(record);
   plat::LogCapture log;
   TraySceneRun run(SavedFixture());
   run.Frames(1);

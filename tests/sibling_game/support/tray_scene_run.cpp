@@ -9,6 +9,8 @@
 #include "platform/assets/variable.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/manager/tray_start.h"
+#include "sibling_game/manager/game_manager.h"
 #include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/tray_board_dump.h"
@@ -27,10 +29,12 @@ TraySceneRun::TraySceneRun(Options options) {
     options.edit(data);
     RegisterTrayData(data);
   }
-  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset)->SetRawValue(options.level);
-  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset)->SetRawValue(options.stageIndexBefore);
   LevelManager::FactorCash = 1;
   record_ = plat::AssetDatabase::Create<PlayerDataVariable>(kPlayerDataAsset);
+  // The game manager loads the stores; the level is then set as --level sets it.
+  BuildTrayObjects(*world_);
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset)->SetValue(options.level);
+  plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset)->SetRawValue(options.stageIndexBefore);
   RegisterSampleScene(*world_);
   world_->scenes().LoadScene(kSampleScene);
 }
@@ -38,7 +42,8 @@ TraySceneRun::TraySceneRun(Options options) {
 TraySceneRun::~TraySceneRun() {
   world_.reset();
   if (replacedRandom_) plat::Random::SetSource(previousRandom_);
-  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset, kTableInfoAsset})
+  for (const char* asset : {kTrayCurrentLevelAsset, kTrayStageIndexAsset, kPlayerDataAsset, kTableInfoAsset,
+                            kCountDownEnergyAsset})
     plat::AssetDatabase::Unload(asset);
   for (std::string_view asset : {kTrayGameConfigAsset, kTrayLevelTableAsset}) plat::AssetDatabase::Unload(asset);
 }
