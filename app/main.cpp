@@ -30,6 +30,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
 #include "platform/world/world.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "tools/bot/automation_run.h"
 #include "tools/prototypes/prototype_scenes.h"

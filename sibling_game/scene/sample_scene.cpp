@@ -28,6 +28,8 @@
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/hud_layout.h"
+#include "sibling_game/ui/hud_manager.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -111,30 +113,22 @@ T* Widget(plat::World& world, std::string name, plat::Transform& parent) {
 }
 
 // The top bar lays its widgets out itself once the canvas fits the screen;
-// the goal strip below it too.
-void BuildTopBar(plat::World& world, LevelManager& board, int32_t level, int32_t money) {
+// the goal strip below it too. The score trails land on the HUD's score label.
+void BuildTopBar(plat::World& world, LevelManager& board, const HUDManager& hud, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
   canvas.AddComponent<plat::Canvas>();
   auto* bar = canvas.AddComponent<TrayTopBar>();
-  auto* levelText = Widget<plat::Text>(world, "LevelLabel", canvas.transform());
-  levelText->SetFontSize(34);
-  bar->levelText = levelText;
   auto* icon = Widget<plat::Image>(world, "CoinIcon", canvas.transform());
   icon->SetColor({0.98f, 0.78f, 0.18f, 1});
   bar->icon = &plat::RectTransform::Of(*icon);
   auto* coinText = Widget<plat::Text>(world, "CoinCount", canvas.transform());
   coinText->SetFontSize(34);
   bar->coinText = coinText;
-  bar->Show(level, money);
+  bar->Show(money);
 
   auto* strip = canvas.AddComponent<TrayGoalStrip>();
-  auto* score = Widget<plat::Text>(world, "Score", canvas.transform());
-  score->SetFontSize(30);
-  strip->scoreText = score;
-  auto* banner = Widget<plat::Text>(world, "Banner", canvas.transform());
-  banner->SetFontSize(56);
-  strip->banner = banner;
+  strip->scoreText = hud.scorePercent;
   plat::GameObject& scoreTarget = Object(world, "ScoreTarget", nullptr);
   strip->scoreTarget = &scoreTarget;
   board.scoreObject = &scoreTarget;
@@ -171,7 +165,8 @@ void BuildSampleScene(plat::World& world) {
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  BuildTopBar(world, *board, level->Value(), record ? record->Value().money : 0);
+  const HUDManager& hud = BuildHud(world);
+  BuildTopBar(world, *board, hud, record ? record->Value().money : 0);
 
   AppEventTracker::SetLevelSource({[] {
                                      const LevelManager* b = LevelManager::Instance();
