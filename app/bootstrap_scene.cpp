@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "meta/shell/shell_objects.h"
+#include "meta/shell/shop_products.h"
+#include "meta/shell/store_report_sections.h"
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
@@ -25,7 +27,8 @@ class Boot final : public plat::Component {
 VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStart start) {
   VeltoEngine::Core::BootstrapObjects objects;
   objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
-  Qorv::Tazzle::AddShellObjects(objects, start);
+  Qorv::Tazzle::AddShellObjects(objects, start,
+                                Qorv::Tazzle::LoadShopProducts(TAZZLE_SOURCE_DIR "/data/store/products.json"));
   Qorv::Services::AddServiceObjects(objects);
   return objects;
 }
@@ -54,8 +57,12 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
 
 VeltoEngine::Core::ShellReport GameShellReport(bool trayRun) {
   VeltoEngine::Core::ShellReport report;
-  if (trayRun) Qorv::Loftra::AddTrayReportSections(report);
-  else Qorv::Tazzle::AddShellReportSections(report);
+  if (trayRun) {
+    Qorv::Loftra::AddTrayReportSections(report);
+  } else {
+    Qorv::Tazzle::AddShellReportSections(report);
+    Qorv::Tazzle::AddStoreReportSections(report);
+  }
   return report;
 }
 

@@ -24,6 +24,7 @@ declare -A seeds=(
   [fuzz_localization]="data/localization/en.json data/localization/vi.json"
   [fuzz_save_record]=""
   [fuzz_daily_reward]="data/daily_reward.json"
+  [fuzz_store_products]="data/store/products.json"
   [fuzz_table_save]=""
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}

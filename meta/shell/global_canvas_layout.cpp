@@ -7,6 +7,8 @@
 #include "meta/daily_reward/daily_reward_layout.h"
 #include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
+#include "meta/shell/rate_box_layout.h"
+#include "meta/shell/shop_layout.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -94,14 +96,18 @@ void AddDebugPanel(plat::GameObject& canvas, GlobalCanvas& global) {
 
 }  // namespace
 
-GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root) {
+GlobalCanvas& BuildGlobalCanvas(plat::GameObject& root, const StoreProducts* products) {
   auto* canvas = root.AddComponent<plat::Canvas>();
   canvas->SetSortingOrder(GlobalCanvas::kSortingOrder);
   root.AddComponent<plat::GraphicRaycaster>();
   auto* global = root.AddComponent<GlobalCanvas>();
 
-  global->shopPanel = &AddPanel(root, "ShopPanel", "Shop", {480, 760});
-  global->boxRate = &AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
+  UIElement& shop = AddPanel(root, "ShopPanel", "Shop", {520, 900});
+  if (products) BuildShopPages(shop.gameObject(), *products);
+  global->shopPanel = &shop;
+  UIElement& rate = AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
+  BuildRateBox(rate.gameObject());
+  global->boxRate = &rate;
   UIElement& daily = AddPanel(root, "DailyReward", "Daily reward", {500, 820});
   global->dailyreward = &daily.gameObject();
   LayOutDailyRewardBox(daily, AddPanel<PanelClaimReward>(root, "PanelClaimReward", "Reward", {420, 420}));

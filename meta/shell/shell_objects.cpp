@@ -13,23 +13,37 @@
 #include "meta/shell/home_scene_layout.h"
 #include "meta/shell/launch_layout.h"
 #include "meta/shell/player_record_store.h"
+#include "meta/shell/shop_products.h"
+#include "meta/shell/store_panels.h"
 #include "meta/shell/transition_loading.h"
 #include "services/rating/rated_flag.h"
+#include "services/store/granted_transactions.h"
+#include "services/store/in_app_manager.h"
 
 namespace Qorv::Tazzle {
 
-void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start) {
-  objects.Add("GameManager", [](plat::GameObject& object) { object.AddComponent<GameManager>()->BindAssets(); });
-  objects.Add("GlobalCanvas", [](plat::GameObject& object) { BuildGlobalCanvas(object); });
+void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start,
+                     std::shared_ptr<const StoreProducts> products) {
+  objects.Add("GameManager", [](plat::GameObject& object) {
+    object.AddComponent<GameManager>()->BindAssets();
+    InstallShellPurchaseHandOff();
+  });
+  objects.Add("GlobalCanvas", [products](plat::GameObject& object) { BuildGlobalCanvas(object, products.get()); });
   objects.Add("TransitionLoading", [](plat::GameObject& object) { BuildTransitionLoading(object); });
   if (start == ShellStart::kLaunch)
     objects.Add("LoadingScene", [](plat::GameObject& object) { BuildLoadingScene(object); });
+  if (!products) return;
+  objects.Add("InAppManager", [products](plat::GameObject& object) {
+    plat::DontDestroyOnLoad(&object);
+    ConfigureInAppManager(*object.AddComponent<InAppManager>(), *products);
+  });
 }
 
 void RegisterShellScenes(plat::World& world) { RegisterHomeScene(world); }
 
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report) {
-  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey})
+  for (const char* key : {kPlayerRecordKey, kVibrateKey, kSoundKey, kMusicKey, kCoinFreeTimeKey, Loftra::kEnergyTimeKey,
+                          GrantedTransactions::kKey})
     report.AddSaveKey(key);
   for (const char* key : {kSaveDailyRewardKey, kSaveDailyRewardTimeKey, kFirstTimeReceiveDailyRewardKey})
     report.AddSaveKey(key);
@@ -47,6 +61,13 @@ void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers) {
       [] {
         if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
       });
+  // The store's panels open once the global canvas hears its events.
+  const auto canvasUp = [] {
+    const GlobalCanvas* canvas = GlobalCanvas::InstanceRaw();
+    return canvas && canvas->IsActiveAndEnabled();
+  };
+  openers.Add("shop", canvasUp, OpenShopPanel);
+  openers.Add("rate", canvasUp, OpenRatePanel);
 }
 
 }  // namespace Qorv::Tazzle

@@ -56,6 +56,8 @@ void Sdk::Configure(SdkSettings settings) {
   ads_.reset();  // its worker first
   ads_ = std::make_unique<AdMediationSimulator>(AdMediationSimulatorSettings::From(settings_, settings_.windowed));
   consent_ = std::make_unique<ConsentSimulator>(ConsentSimulatorSettings::From(settings_, settings_.windowed));
+  billing_ = std::make_unique<BillingSimulator>(BillingSimulatorSettings::From(settings_, settings_.windowed));
+  review_ = std::make_unique<ReviewSimulator>(ReviewSimulatorSettings::From(settings_, settings_.windowed));
 }
 
 void Sdk::BeginFrame() {
@@ -64,6 +66,8 @@ void Sdk::BeginFrame() {
   remote_->Pump(now);
   consent_->Pump(now);
   ads_->Pump(now);
+  billing_->Pump(now);
+  review_->Pump(now);
 }
 
 }  // namespace plat::sdk

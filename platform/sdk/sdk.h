@@ -3,16 +3,19 @@
 // platform interfaces. The program installs them from its settings file when
 // it starts; tests install their own. A World that installed none gets the
 // built-in settings on first use. The simulators' due work (dependency
-// checks, fetches, activations, ad loads and callbacks) runs at the start of a frame, and their
-// worker threads are joined when the World ends.
+// checks, fetches, activations, ad loads, purchases, review steps and
+// callbacks) runs at the start of a frame, and their worker threads are
+// joined when the World ends.
 #include <memory>
 
 #include "platform/sdk/ad_mediation_simulator.h"
 #include "platform/net/http_client.h"
 #include "platform/sdk/analytics_simulator.h"
 #include "platform/sdk/attribution_simulator.h"
+#include "platform/sdk/billing_simulator.h"
 #include "platform/sdk/consent_simulator.h"
 #include "platform/sdk/remote_config_simulator.h"
+#include "platform/sdk/review_simulator.h"
 #include "platform/sdk/sdk_settings.h"
 #include "platform/world/frame_system.h"
 
@@ -53,6 +56,12 @@ class Sdk final : public FrameSystem {
   IConsentSdk& consent() { return *consent_; }
   ConsentSimulator& consentSimulator() { return *consent_; }
 
+  IBillingSdk& billing() { return *billing_; }
+  BillingSimulator& billingSimulator() { return *billing_; }
+
+  IReviewSdk& review() { return *review_; }
+  ReviewSimulator& reviewSimulator() { return *review_; }
+
   // The HTTP client of installed settings (`http.*`): the process's client
   // from Install until another is installed or the World ends; nullptr
   // before the first Install.
@@ -71,6 +80,8 @@ class Sdk final : public FrameSystem {
   std::unique_ptr<AttributionSimulator> attribution_;
   std::unique_ptr<AdMediationSimulator> ads_;
   std::unique_ptr<ConsentSimulator> consent_;
+  std::unique_ptr<BillingSimulator> billing_;
+  std::unique_ptr<ReviewSimulator> review_;
   std::shared_ptr<HttpClientSimulator> http_;
 };
 

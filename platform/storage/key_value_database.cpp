@@ -204,8 +204,9 @@ bool KeyValueDatabase::Put(std::string_view key, std::string_view value) {
 
 bool KeyValueDatabase::PutAll(std::span<const std::pair<std::string_view, std::string_view>> values) {
   std::string error;
+  const bool grouped = group_depth_ > 0;  // an open group holds the transaction
   const int rc = Run([&](Connection& c) {
-    int step = c.begin.Run();
+    int step = grouped ? SQLITE_DONE : c.begin.Run();
     if (step != SQLITE_DONE) {
       error = c.ErrorMessage();
       return step;
@@ -214,10 +215,10 @@ bool KeyValueDatabase::PutAll(std::span<const std::pair<std::string_view, std::s
       step = c.put.Run(key, value);
       if (step != SQLITE_DONE) break;
     }
-    if (step == SQLITE_DONE) step = c.commit.Run();
+    if (step == SQLITE_DONE && !grouped) step = c.commit.Run();
     if (step != SQLITE_DONE) {
       error = c.ErrorMessage();
-      c.rollback.Run();  // a failed statement may leave the transaction open
+      if (!grouped) c.rollback.Run();  // a failed statement may leave the transaction open
     }
     return step;
   });
@@ -255,6 +256,25 @@ bool KeyValueDatabase::SetAside(std::string_view key, std::string_view reason) {
   Log::Warning("storage: \"" + std::string(key) + "\" in " + path_.filename().string() + " is unreadable (" +
                std::string(reason) + "); set aside as \"" + aside + "\"");
   return true;
+}
+
+bool KeyValueDatabase::BeginGroup() {
+  if (group_depth_++ > 0) return true;
+  Connection* connection = Open();
+  if (connection && connection->begin.Run() == SQLITE_DONE) return true;
+  group_depth_ = 0;
+  Log::Error("storage: cannot begin a group of writes in " + path_.string());
+  return false;
+}
+
+bool KeyValueDatabase::EndGroup() {
+  if (group_depth_ == 0 || --group_depth_ > 0) return true;
+  Connection* connection = connection_.get();
+  if (!connection) return false;
+  if (connection->commit.Run() == SQLITE_DONE) return true;
+  Log::Error("storage: cannot commit a group of writes in " + path_.string() + ": " + connection->ErrorMessage());
+  connection->rollback.Run();
+  return false;
 }
 
 void KeyValueDatabase::Checkpoint() {

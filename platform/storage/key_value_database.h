@@ -36,6 +36,12 @@ class KeyValueDatabase {
   // Renames the value of `key` to "<key>.corrupt-<n>" (the first free n) in one
   // transaction, with one log line giving `reason`. False when nothing moved.
   bool SetAside(std::string_view key, std::string_view reason);
+  // Writes between BeginGroup and EndGroup form one transaction: after a crash
+  // the file holds all of them or none. Groups nest; the outermost end
+  // commits. False, with one log line, when the group could not begin or
+  // commit (a failed commit is rolled back).
+  bool BeginGroup();
+  bool EndGroup();
   // Folds the write-ahead log into the database file.
   void Checkpoint();
 
@@ -53,6 +59,7 @@ class KeyValueDatabase {
   std::filesystem::path path_;
   std::unique_ptr<Connection> connection_;
   bool unavailable_ = false;
+  int group_depth_ = 0;
 };
 
 }  // namespace plat

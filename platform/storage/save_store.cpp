@@ -1,6 +1,7 @@
 #include "platform/storage/save_store.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/json_parse.h"
@@ -59,6 +60,19 @@ bool SaveStore::DeleteFile(std::string_view file) {
 
 void SaveStore::SetAside(std::string_view key, std::string_view file, std::string_view expected) {
   if (KeyValueDatabase* database = SaveFile(file)) database->SetAside(key, "not " + std::string(expected));
+}
+
+SaveGroup::SaveGroup(std::string_view file) : file_(file) {
+  KeyValueDatabase* database = SaveFile(file_);
+  open_ = database && database->BeginGroup();
+}
+
+SaveGroup::~SaveGroup() { Commit(); }
+
+bool SaveGroup::Commit() {
+  if (!std::exchange(open_, false)) return true;
+  KeyValueDatabase* database = SaveFile(file_);
+  return database && database->EndGroup();
 }
 
 }  // namespace plat

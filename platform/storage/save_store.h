@@ -74,4 +74,23 @@ class SaveStore {
   static void SetAside(std::string_view key, std::string_view file, std::string_view expected);
 };
 
+// Saves to one file while the group lives land together: after a crash the
+// file holds all of them or none of them. Groups on one file nest.
+//
+//   { plat::SaveGroup group;  plat::SaveStore::Save("Main", record);  plat::SaveStore::Save("Log", log); }
+class SaveGroup {
+ public:
+  explicit SaveGroup(std::string_view file = SaveStore::kDefaultFile);
+  ~SaveGroup();
+  SaveGroup(const SaveGroup&) = delete;
+  SaveGroup& operator=(const SaveGroup&) = delete;
+
+  // Commits now; false, with one log line, when the writes were rolled back.
+  bool Commit();
+
+ private:
+  std::string file_;
+  bool open_ = false;
+};
+
 }  // namespace plat
