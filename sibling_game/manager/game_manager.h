@@ -13,6 +13,7 @@
 
 #include "framework/core/singleton.h"
 #include "meta/player_record/player_data_variable.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
 #include "platform/storage/date_time.h"
@@ -30,7 +31,7 @@ struct NextTutorialEvent {
   void Fields(auto& f) { f("index", index); }
 };
 
-class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameManager> {
+class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameManager>, public Tazzle::IRunningGame {
  public:
   static constexpr int32_t EnergyRecoveryTime = 900;  // seconds per heart
   static constexpr int32_t timeCoinFree = 900;
@@ -59,6 +60,10 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   // the bootstrap list is bound before its creation step.
   void BindAssets();
   bool IsBound() const { return playerData != nullptr; }
+
+  // What the settings panels ask of the running game.
+  int32_t RunningLevel() const override { return IsBound() ? playerData->Value().currentLevel : 0; }
+  int32_t RunningHeartCount() const override { return IsBound() ? playerData->Value().heartCount : 0; }
 
   void LoadData();
   void CheckEnergy();

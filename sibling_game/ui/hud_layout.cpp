@@ -21,6 +21,9 @@
 #include "sibling_game/scene/tray_templates.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/stage_ui.h"
+#include "meta/settings/panel_setting.h"
+#include "meta/settings/shell_ports.h"
+#include "meta/settings/settings_panel_layout.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -119,6 +122,19 @@ class NoMoreSpaceOpener final : public plat::Component {
   plat::Subscription opened_;
 };
 
+// What the level settings panel's buttons do in the tray puzzle: retry pays
+// a heart, home leaves through back home (the board is kept).
+class HudSettingsActions final : public plat::Component, public Tazzle::ILevelHudActions {
+ public:
+  plat::Ref<HUDManager> hud;
+  void Retry() override {
+    if (HUDManager* h = hud.Get()) h->TryAgain(true);
+  }
+  void ExitGame() override {
+    if (HUDManager* h = hud.Get()) h->BackHome();
+  }
+};
+
 void BuildPopups(plat::GameObject& canvas, HUDManager& hud) {
   const plat::Ref<HUDManager> self(&hud);
   auto call = [self](auto action) {
@@ -192,6 +208,17 @@ HUDManager& BuildHud(plat::World& world) {
   hud->adsBreak = &AddBanner(canvas, "AdsBreak", {480, 110}, Tr("Ad break"));
   hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, Tr("Pick two trays to swap"));
   BuildPopups(canvas, *hud);
+
+  // The settings panel over the level: its home button leaves through back
+  // home, its retry pays a heart; its own rules make them interactable.
+  canvas.AddComponent<HudSettingsActions>()->hud = hud;
+  Tazzle::PanelSetting& settings = Tazzle::BuildLevelSettingsPanel(canvas);
+  settings.gameObject().SetActive(false);
+  plat::Button& open = AddButton(canvas, "HudSettings", {}, {70, 50}, "=", [ref = plat::Ref<Tazzle::PanelSetting>(&settings)] {
+    if (Tazzle::PanelSetting* panel = ref.Get())
+      if (auto* element = panel->gameObject().GetComponent<UIElement>()) element->Show();
+  });
+  Top(open.gameObject(), -220, -35);
   return *hud;
 }
 
