@@ -7,9 +7,9 @@
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
+#include "meta/settings/language_setting.h"
 #include "meta/shell/player_record_store.h"
 #include "platform/assets/asset_database.h"
-#include "platform/device/device_info.h"
 #include "platform/events/event_bus.h"
 #include "platform/fx/haptics.h"
 #include "platform/localization/localization.h"
@@ -126,16 +126,9 @@ void GameManager::Start() {
 }
 
 void GameManager::SelectLanguage() {
-  const auto& locales = plat::Localization::AvailableLocales();
-  if (locales.empty()) return;
-  const int system = std::max(plat::Localization::IndexOf(plat::DeviceInfo::SystemLanguage()), 0);
-  int index = plat::SaveStore::Load(kLanguageKey, system);
-  if (index < 0 || static_cast<size_t>(index) >= locales.size()) {
-    plat::Log::Warning("GameManager: the stored language " + std::to_string(index) +
-                       " is not an available locale; the system language is used");
-    index = system;
-  }
-  plat::Localization::SelectLocale(index);
+  // The stored choice, or the system language's locale (also for an index off the list).
+  if (!plat::Localization::AvailableLocales().empty())
+    plat::Localization::SelectLocale(Tazzle::LanguageSetting::StoredIndex());
 }
 
 void GameManager::Update() {

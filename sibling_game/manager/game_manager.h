@@ -23,7 +23,6 @@ namespace Qorv::Loftra {
 
 inline constexpr const char* kCountDownEnergyAsset = "Loftra.CountDownEnergy";
 inline constexpr const char* kTutorialPreference = "Tutorial";
-inline constexpr const char* kLanguageKey = "Language";
 
 // Raised when the tutorial moves on to step `index`.
 struct NextTutorialEvent {

@@ -6,6 +6,7 @@
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
+#include "meta/settings/language_setting.h"
 #include "meta/shell/player_record_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
@@ -40,7 +41,7 @@ void BuildTrayObjects(plat::World& world) {
 void RegisterTrayScenes(plat::World& world) { RegisterMenuScene(world); }
 
 void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
-  for (const char* key : {Tazzle::kPlayerRecordKey, kEnergyTimeKey, Tazzle::kCoinFreeTimeKey, kLanguageKey,
+  for (const char* key : {Tazzle::kPlayerRecordKey, kEnergyTimeKey, Tazzle::kCoinFreeTimeKey, Tazzle::kLanguageKey,
                           Tazzle::kVibrateKey, Tazzle::kSoundKey, Tazzle::kMusicKey})
     report.AddSaveKey(key);
   report.Add(kTableSaveKey, [] {
