@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <cstdint>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -157,9 +157,12 @@ int main(int argc, char** argv) {
       for (const std::string& error : script.errors) plat::Log::Error("tazzle: " + input_file + ": " + error);
       return 2;
     }
-    // Without --frames a headless run lasts until a second after the script's last line.
-    if (!*frames_option && !script.events.empty())
-      frames = std::max(frames, plat::Mathf::SaturatingCast<int64_t>(std::ceil((script.events.back().time + 1) * 60)));
+    // Without --frames a headless run lasts until a second after the script's
+    // last line (a drag's line ends with its release).
+    if (!*frames_option && !script.events.empty()) {
+      const plat::ScriptedEvent& last = script.events.back();
+      frames = std::max(frames, plat::Mathf::SaturatingCast<int64_t>(std::ceil((last.time + last.seconds + 1) * 60)));
+    }
     // A drawn run plays the script through the window's own event queue.
     if (drawn) window_script = std::move(script.events);
     else plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(script.events)));

@@ -1,6 +1,7 @@
 #include "sibling_game/tray_board_dump.h"
 
 #include "platform/camera/camera.h"
+#include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "sibling_game/board/level_manager.h"
@@ -72,6 +73,20 @@ json Cells(const LevelManager& board) {
   return cells;
 }
 
+json Boosters(const LevelManager& board) {
+  bool hammerArmed = false;
+  bool allowSwap = false;
+  for (const auto& ref : board.grids)
+    if (const GridComponent* cell = ref.Get()) {
+      hammerArmed = hammerArmed || cell->allowHammer;
+      allowSwap = allowSwap || (cell->allowSwap && cell->allowSwap->Value());
+    }
+  const GridComponent* first = GridComponent::gridSelectFirst.Get();
+  return {{"hammerArmed", hammerArmed},
+          {"allowSwap", allowSwap},
+          {"swapFirst", first ? json(first->gameObject().name()) : json(nullptr)}};
+}
+
 json Trays(const LevelManager& board) {
   json trays = json::array();
   for (const auto& ref : board.tray) {
@@ -86,7 +101,7 @@ json Trays(const LevelManager& board) {
         const std::string& name = pack->gameObject().name();
         packs.push_back({{"name", name}, {"path", tray->gameObject().name() + "/" + name}, {"items", Items(*pack)}});
       }
-    trays.push_back({{"name", tray->gameObject().name()}, {"packs", packs}});
+    trays.push_back({{"name", tray->gameObject().name()}, {"packs", packs}, {"dragging", tray->IsDragging}});
   }
   return trays;
 }
@@ -96,11 +111,16 @@ json Trays(const LevelManager& board) {
 json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::BoardEventRecorder::Entry>& events) {
   json dump;
   json eventList = json::array();
-  for (const auto& event : events) eventList.push_back({{"name", event.name}, {"time", event.time}});
+  for (const auto& event : events) {
+    json entry = {{"name", event.name}, {"time", event.time}};
+    if (!event.fields.empty()) entry["fields"] = json::parse(plat::DumpJson(event.fields));
+    eventList.push_back(std::move(entry));
+  }
   if (!board) {
     for (const char* key : {"level", "entry", "skin", "isHardLevel", "FactorCash", "Col", "Row", "cells", "trays",
                             "CountSpawned", "stageIndex", "stageCount", "coinsCollected", "money", "IsEndGame", "goals",
-                            "CountStrike", "CountCombo", "DirtyCheckSave", "score", "resumed", "savedBoard"})
+                            "CountStrike", "CountCombo", "DirtyCheckSave", "score", "resumed", "savedBoard",
+                            "boosters"})
       dump[key] = nullptr;
     dump["events"] = eventList;
     return dump;
@@ -138,6 +158,7 @@ json DumpTrayBoard(const LevelManager* board, const std::vector<Qorv::Tazzle::Bo
   dump["resumed"] = board->IsResumed();
   const auto stored = plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile);
   dump["savedBoard"] = stored ? json::parse(plat::DumpJson(*stored)) : json(nullptr);
+  dump["boosters"] = Boosters(*board);
   dump["events"] = eventList;
   return dump;
 }

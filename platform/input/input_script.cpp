@@ -9,7 +9,9 @@
 namespace plat {
 namespace {
 
-constexpr std::string_view kActions = "tap, click, down, up, move, key, keydown, keyup, scroll, clock, type";
+constexpr std::string_view kActions = "tap, drag, click, down, up, move, key, keydown, keyup, scroll, clock, type";
+constexpr double kDefaultDragSeconds = 0.5;
+constexpr double kMaxDragSeconds = 60;
 
 constexpr int64_t kMaxClockShift = 100LL * 366 * 86400;
 
@@ -108,6 +110,23 @@ struct LineParser {
         return std::nullopt;
       }
       e.object = std::string(rest);
+      return e;
+    }
+    if (action == "drag") {
+      e.action = ScriptedAction::Drag;
+      const std::string_view object = NextWord(rest), target = NextWord(rest), seconds = NextWord(rest);
+      const auto duration = seconds.empty() ? std::optional<double>(kDefaultDragSeconds) : ParseNumber<double>(seconds);
+      if (object.empty() || target.empty() || !rest.empty()) {
+        Fail("drag needs an object and a target: drag NAME TARGET [SECONDS]");
+        return std::nullopt;
+      }
+      if (!duration || !(*duration > 0) || *duration > kMaxDragSeconds) {
+        Fail(Quote(seconds) + " is not a drag time (seconds above 0, at most 60)");
+        return std::nullopt;
+      }
+      e.object = std::string(object);
+      e.target = std::string(target);
+      e.seconds = *duration;
       return e;
     }
     struct PointAction {

@@ -4,6 +4,10 @@
 //
 //   # comment; everything after '#' is ignored
 //   0.50 tap Box_3        press and release on a named object: a UI rect at its centre, else aimed through the main camera
+//   0.80 drag Tray_1 Cell_2_3 0.5
+//                         press where a tap on Tray_1 would, move the pointer once a frame for 0.5 s (default)
+//                         so that Tray_1 ends above Cell_2_3 (world x and z within 0.05), then release
+// Object names may be paths "A/B": the first descendant named B of the active object A.
 //   1.00 click 270 480    press and release at a screen point (pixels, bottom-left origin)
 //   2.0  down 270 480     press the primary pointer button there
 //   2.05 move 300 500     move the pointer
@@ -23,13 +27,15 @@
 
 namespace plat {
 
-enum class ScriptedAction : uint8_t { TapObject, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll, Clock, Type };
+enum class ScriptedAction : uint8_t { TapObject, Drag, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll, Clock, Type };
 
 struct ScriptedEvent {
   double time = 0;
   ScriptedAction action = ScriptedAction::Click;
   Vec2 point;                // click, down, up, move
-  std::string object;        // tap
+  std::string object;        // tap, drag
+  std::string target;        // drag: where the object goes
+  double seconds = 0;        // drag: how long the pointer moves
   std::string text;          // type
   KeyCode key = KeyCode::None;
   float scroll = 0;          // notches

@@ -8,8 +8,13 @@
 // canvas (the rectangle the UI hit test uses; whatever lies on top there gets
 // the press), else at the centre of its first enabled collider (else its
 // position) through the main camera as it is at that frame; when the object
-// or camera is missing, a warning is logged and the tap is skipped.
+// or camera is missing, a warning is logged and the tap is skipped. A drag
+// presses where a tap would, then moves the pointer once a frame, steering by
+// where the dragged object actually is (it may trail the pointer with an
+// offset or a speed limit), and releases when its time is over; later events
+// wait behind it.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/input/input_backend.h"
@@ -23,15 +28,25 @@ class ScriptedInput final : public InputBackend {
 
   void Poll(double now, std::vector<InputEvent>& events) override;
   // Every event has been delivered, releases included.
-  bool Finished() const { return next_ == events_.size() && releases_.empty(); }
+  bool Finished() const { return next_ == events_.size() && releases_.empty() && !drag_; }
 
  private:
-  void Deliver(const ScriptedEvent& e, std::vector<InputEvent>& out);
+  void Deliver(const ScriptedEvent& e, double now, std::vector<InputEvent>& out);
+  // One frame of the drag in progress: a move, or at its end the release.
+  void StepDrag(double now, std::vector<InputEvent>& out);
+
+  struct Drag {
+    const ScriptedEvent* event = nullptr;
+    double start = 0;
+    Vec2 pointer;
+    Vec2 from;  // the object's screen point at the press
+  };
 
   std::vector<ScriptedEvent> events_;
   size_t next_ = 0;
   std::vector<InputEvent> releases_;  // due at the next poll
   bool pointer_edge_ = false;         // the pointer went down or up in this poll
+  std::optional<Drag> drag_;
 };
 
 }  // namespace plat

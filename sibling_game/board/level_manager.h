@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
 #include "platform/math/vector.h"
+#include "platform/routine/routine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 #include "meta/player_record/player_data_variable.h"
@@ -187,6 +189,12 @@ class LevelManager final : public VeltoEngine::Core::Singleton<LevelManager> {
   // The level start restored the board in progress instead of dealing a fresh one.
   bool IsResumed() const { return resumed_; }
   TableInfoVariable& TableInfo() const { return *tableInfo_; }
+
+  // ---- Boosters (level_manager_boosters.cpp).
+  // New trays: the trays' packs go and three fresh trays are dealt.
+  void SwapTray();
+  // The lose check, a second from now.
+  plat::Routine DelayRecheck();
 
  protected:
   void Awake() override;

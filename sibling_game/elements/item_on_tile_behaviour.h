@@ -31,6 +31,8 @@ class ItemOnTileBehaviour : public plat::Component {
   void ApplyData(int32_t damage);
   // A hit from `from` (the cell itself or a neighbour).
   virtual void Explosion(GridComponent& from, int32_t damage);
+  // Its cell was tapped while it holds no pack and no booster is armed.
+  virtual void SelectItem() {}
   void DestroyItem();
   // Announces the item to the tile-item goals.
   void CollectEvent();
@@ -41,13 +43,41 @@ struct CollectItemTileEvent {
   plat::Ref<ItemOnTileBehaviour> item;
 };
 
-class GrassItem final : public ItemOnTileBehaviour {};
-class RainBowItem final : public ItemOnTileBehaviour {};
+// Collected only by a hit from its own cell.
+class GrassItem final : public ItemOnTileBehaviour {
+ public:
+  void Explosion(GridComponent& from, int32_t damage) override;
+};
+
+// Every hit puts a fresh pack of the stage on its cell.
+class RainBowItem final : public ItemOnTileBehaviour {
+ public:
+  void Explosion(GridComponent& from, int32_t damage) override;
+};
+
+// Every hit sends a bread to the first tile-item goal of its type, which
+// counts it on arrival (tile_item_kinds.cpp).
 class ToastItemBehavior final : public ItemOnTileBehaviour {
  public:
+  static constexpr float kJumpPower = 8;
+  static constexpr float kJumpTime = 1;
+  static constexpr float kTurnTime = 0.95f;
+  static constexpr float kTurn = -2880;
+
   plat::TemplateRef objectBread;
   plat::Ref<plat::GameObject> pointSpawn;
+
+  void Explosion(GridComponent& from, int32_t damage) override;
 };
-class ItemTileADS final : public ItemOnTileBehaviour {};
+
+// Opens after a rewarded ad; no second ad is asked for while its ad shows.
+class ItemTileADS final : public ItemOnTileBehaviour {
+ public:
+  void SelectItem() override;
+  bool AdPending() const;
+
+ private:
+  bool adPending_ = false;
+};
 
 }  // namespace Qorv::Loftra

@@ -43,6 +43,7 @@ class PackObject final : public plat::Component, public plat::IPoolable {
   float zCoordinate = 0;  // not used
 
   static inline plat::Ref<GridComponent> lastSpring;
+  static constexpr float kRayLength = 20;
 
   // The first free place takes the item directly; a full pack ignores it.
   void AddItem(ItemObject& item);
@@ -87,6 +88,8 @@ class PackObject final : public plat::Component, public plat::IPoolable {
 
  protected:
   void Awake() override;
+  // While dragged: the cell beneath the pack (pack_object_drag.cpp).
+  void Update() override;
 
  private:
   // The clearing's last step (strike coin, the board's counter lowered), once.

@@ -1,6 +1,8 @@
 // A pack on the board: its items settle after a merge pass, a complete pack
 // clears item by item, an emptied one shrinks away.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/fx/feedback_player.h"
 #include "platform/log/log.h"
@@ -136,10 +138,21 @@ void PackObject::FinishClearing(bool paid) {
 
 void PackObject::BackHome(bool drop, std::function<void()> onCompleteTween) {
   plat::Tweens::Kill(transform());
+  // A slide stopped before its end (the pack smashed or pooled) still counts
+  // as arrived, so the drop that waits for it completes; that arrival runs in
+  // the next tween step, outside the stop that caused it.
+  auto done = std::make_shared<std::function<void()>>(std::move(onCompleteTween));
   plat::Tweens::MoveLocal(transform(), kHomeOnParent, drop ? 0.3f : 0.6f)
       .SetEase(plat::Ease::OutExpo)
-      .OnComplete([done = std::move(onCompleteTween)] {
-        if (done) done();
+      .OnComplete([done] {
+        if (auto run = std::exchange(*done, nullptr)) run();
+      })
+      .OnKill([done] {
+        const LevelManager* board = LevelManager::InstanceRaw();
+        if (!*done || !board || board->IsCleaningUp()) return;
+        plat::Tweens::NewSequence().AppendCallback([done] {
+          if (auto run = std::exchange(*done, nullptr)) run();
+        });
       });
 }
 

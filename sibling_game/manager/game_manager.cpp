@@ -20,7 +20,10 @@
 #include "platform/storage/save_store.h"
 #include "platform/time/time.h"
 #include "services/analytics/tracker_controller.h"
+#include "services/ads/tray_ads_manager_api.h"
 #include "services/analytics/tray_event_tracker.h"
+#include "sibling_game/board/level_manager.h"
+#include "sibling_game/level_data/level_container.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/save/table_store.h"
 #include "sibling_game/scene/sample_scene.h"
@@ -29,6 +32,23 @@ namespace Qorv::Loftra {
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+constexpr float kBannerDelay = 5;
+
+// The mode of the level's own record; a level past the table counts as normal.
+bool IsHardLevel(int32_t level) {
+  const auto levels = LevelContainer::Instance();
+  if (!levels || levels->levels.empty()) return false;
+  if (level > static_cast<int32_t>(levels->levels.size())) {
+    static int32_t logged = 0;
+    if (logged != level) {
+      plat::Log::Info("AppEventTracker: level " + std::to_string(level) + " lies past the level table; reported as normal");
+      logged = level;
+    }
+    return false;
+  }
+  const LevelData* record = levels->LevelFor(level);
+  return record && record->isHardLevel;
+}
 
 plat::DateTime& CoinFreeLastTimeValue() {
   static plat::DateTime moment = plat::DateTime::MinValue();
@@ -74,6 +94,7 @@ void GameManager::Awake() {
   EnergyTimeReceiver::Install([](plat::DateTime moment) {
     if (GameManager* manager = InstanceRaw(); manager && manager->live_) manager->EnergyTime = moment;
   });
+  InstallAnalyticsSource();
   if (!test) LoadData();
   // Not yet subscribed: nothing is saved here.
   vibrate->SetValue(plat::SaveStore::Load(Tazzle::kVibrateKey, false));
@@ -140,6 +161,7 @@ void GameManager::OnDestroy() {
   OnDisable();
   EnergyTimeReceiver::Install({});
   Analytics::Tracker::SetUserPropertySource({});
+  AppEventTracker::SetLevelSource({});
 }
 
 PlayerData GameManager::DefaultRecord() const {
@@ -242,6 +264,44 @@ void GameManager::ChangeMusic() {
 
 void GameManager::SaveTable() {
   if (IsBound()) TableStore::Save(tableInfoVariable->Value());
+}
+
+plat::Routine GameManager::DelayBanner() {
+  co_await plat::WaitForSeconds{kBannerDelay};
+  ADSManagerAPI::ShowBanner();
+}
+
+void GameManager::InstallAnalyticsSource() {
+  AppEventTracker::SetLevelSource({
+      [] {
+        if (const LevelManager* board = LevelManager::InstanceRaw()) return board->LevelNumber();
+        const GameManager* manager = InstanceRaw();
+        return manager && manager->currentLevel ? manager->currentLevel->Value() : 0;
+      },
+      [] { return IsHardLevel(AppEventTracker::currentLevel()); },
+      [] {
+        const GameManager* manager = InstanceRaw();
+        return manager && manager->currentStageIndex ? manager->currentStageIndex->Value() : 0;
+      },
+      [] {
+        AppEventTracker::LevelFlags flags;
+        if (const auto table = TableInfoVariable::Instance()) {
+          flags.timeMatch = table->Value().timeMatch;
+          flags.useBooster = table->Value().useBooster;
+          flags.isViewAds = table->Value().isViewAds;
+        }
+        return flags;
+      },
+      [](const AppEventTracker::LevelFlags& flags, bool announce) {
+        const auto table = TableInfoVariable::Instance();
+        if (!table) return;
+        TableSave& board = table->MutableValue();
+        board.timeMatch = flags.timeMatch;
+        board.useBooster = flags.useBooster;
+        board.isViewAds = flags.isViewAds;
+        if (announce) table->Raise();
+      },
+  });
 }
 
 void GameManager::NextTutorial(int32_t fromTutorial) {

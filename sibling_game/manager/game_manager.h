@@ -16,6 +16,7 @@
 #include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
+#include "platform/routine/routine.h"
 #include "platform/storage/date_time.h"
 #include "sibling_game/save/table_save.h"
 
@@ -79,6 +80,8 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   bool BuyHeart();
   // Moves the tutorial on when it stands at `fromTutorial`.
   static void NextTutorial(int32_t fromTutorial);
+  // Waits 5 s, then shows the banner.
+  plat::Routine DelayBanner();
 
  protected:
   void Awake() override;
@@ -92,6 +95,7 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   PlayerData DefaultRecord() const;
   void ApplyAttributionEnvironment() const;
   static void SelectLanguage();
+  static void InstallAnalyticsSource();
 
   bool live_ = false;  // the bound instance that went through its creation
   plat::Subscription dataChanged_, levelChanged_, vibrateChanged_, soundChanged_, musicChanged_, tableChanged_;

@@ -24,6 +24,7 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/table_save.h"
+#include "sibling_game/scene/booster_bar.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr plat::Vec3 kBoardCentre{0, 0, 1.6f};
 constexpr float kTrayZ = -4.9f;
 constexpr float kTraySpacing = 2.75f;
+constexpr float kTrayWidth = 1.5f;
+constexpr float kTrayDepth = 2.6f;
 constexpr plat::Vec3 kCameraLookAt{0, 0, -0.6f};
 constexpr float kCameraPitch = 62;  // degrees below the horizon
 constexpr float kCameraFieldOfView = 9.5f;
@@ -77,13 +80,16 @@ void BuildTrays(plat::World& world, LevelManager& board, plat::Transform& parent
     board.barSlots.emplace_back(&Object(world, "BarSlot_" + std::to_string(i + 1), &slots.transform(), {x, 0, 0}));
     plat::GameObject& object = Object(world, "Tray_" + std::to_string(i + 1), &trays.transform(), {x, 0, 0});
     object.SetLayer(kTrayLayer);
-    object.AddComponent<plat::BoxCollider>()->SetSize({2.5f, 0.4f, 1.5f});
+    object.AddComponent<plat::BoxCollider>()->SetSize({kTrayWidth, 0.4f, kTrayDepth});
     object.AddComponent<plat::MeshFilter>()->SetSharedMesh(
-        TrayBlockMesh("TrayTrayBase", {2.5f, 0.08f, 1.5f}, {0.55f, 0.40f, 0.30f, 1}));
+        TrayBlockMesh("TrayTrayBase", {kTrayWidth, 0.08f, kTrayDepth}, {0.55f, 0.40f, 0.30f, 1}));
     object.AddComponent<plat::MeshRenderer>();
     auto* tray = object.AddComponent<TrayBehavior>();
     plat::GameObject& attachment = Object(world, "Attachment", &object.transform(), {0, 0.1f, 0});
-    AddLayout(attachment, 2, 1.16f, 0);  // one row: a single pack takes the left place
+    // One column: a single pack sits in the middle, two lie one behind the
+    // other a cell apart, as the two cells in one column they drop on.
+    AddLayout(attachment, 1, 0, kCellPitch);
+    attachment.GetComponent<GridLayout>()->row = 2;
     tray->attachment = &attachment;
     tray->onStartDragPlayer = object.AddComponent<plat::FeedbackPlayer>();
     tray->onDropPlayer = object.AddComponent<plat::FeedbackPlayer>();
@@ -167,23 +173,7 @@ void BuildSampleScene(plat::World& world) {
   BuildPlanes(world, *board, root.transform());
   const HUDManager& hud = BuildHud(world);
   BuildTopBar(world, *board, hud, record ? record->Value().money : 0);
-
-  AppEventTracker::SetLevelSource({[] {
-                                     const LevelManager* b = LevelManager::Instance();
-                                     return b ? b->LevelNumber() : 0;
-                                   },
-                                   [] {
-                                     const LevelManager* b = LevelManager::Instance();
-                                     return b && b->CurrentLevelData && b->CurrentLevelData->isHardLevel;
-                                   },
-                                   [] {
-                                     if (const auto table = TableInfoVariable::Instance()) {
-                                       TableSave& save = table->MutableValue();
-                                       save.timeMatch = 0;
-                                       save.useBooster = false;
-                                       save.isViewAds = false;
-                                     }
-                                   }});
+  BuildBoosterBar(world, *board);
 }
 
 }  // namespace

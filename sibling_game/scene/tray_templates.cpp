@@ -6,6 +6,8 @@
 
 #include "framework/fx/selection_desk.h"
 #include "framework/scene_helpers/grid_layout.h"
+#include "platform/assets/asset_database.h"
+#include "platform/assets/variable.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/fx/feedback_steps.h"
 #include "platform/fx/spring_animator.h"
@@ -17,6 +19,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tween_player.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "sibling_game/level_data/game_config.h"
@@ -38,6 +41,7 @@ constexpr float kPackSize = 1.04f;
 constexpr float kItemHeight = 0.34f;
 constexpr float kEdgeWidth = 0.14f;
 constexpr float kEdgeHeight = 0.3f;
+constexpr float kHighlightTime = 0.12f;
 
 plat::GameObject& Child(plat::GameObject& parent, std::string name, plat::Vec3 localPosition = {}) {
   plat::GameObject* child = plat::World::Current().CreateGameObject(std::move(name), &parent.transform());
@@ -151,11 +155,29 @@ void BuildCell(plat::GameObject& root) {
   root.AddComponent<plat::BoxCollider>()->SetSize({kCellSize, 0.3f, kCellSize});
   plat::GameObject& model = Child(root, "Model");
   cell->gridRender = AddModel(model, TrayBlockMesh("TrayCellTile", {kCellSize, kCellHeight, kCellSize}, plat::Color::White()));
-  model.AddComponent<SelectionDesk>();
+  auto* desk = model.AddComponent<SelectionDesk>();
+  desk->colorSelection = {1.0f, 0.93f, 0.45f, 1};
   cell->parentItem = &Child(root, "Anchor", {0, kCellHeight, 0});
+  cell->hammerEvent = plat::AssetDatabase::GetOrCreate<plat::BoolGameEvent>(kHammerEventAsset);
+  cell->allowSwap = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kAllowSwapAsset);
+  cell->templateHammer = plat::TemplateLibrary::Find(kHammerTemplate);
   for (auto* player : {&cell->tweenSelect, &cell->tweenDeselect, &cell->dropPlayer, &cell->explosionPlayer,
                        &cell->explosionRocketPlayer, &cell->explosionCash, &cell->collectPlayer, &cell->pressPlayer})
     *player = root.AddComponent<plat::FeedbackPlayer>();
+  // The highlight: the desk blends to its selection colour and back.
+  const plat::Ref<SelectionDesk> deskRef = desk;
+  for (const auto& [player, blend] : {std::pair{cell->tweenSelect, 1.0f}, std::pair{cell->tweenDeselect, 0.0f}})
+    player->AddStep<plat::CallbackStep>([deskRef, to = blend] {
+      SelectionDesk* d = deskRef.Get();
+      if (!d) return;
+      plat::Tweens::Kill(plat::TweenId::Of(*d));
+      plat::Tweens::FloatTo([deskRef] { return deskRef ? deskRef->SelectionBlend() : 0.0f; },
+                            [deskRef](float v) {
+                              if (SelectionDesk* live = deskRef.Get()) live->SetSelectionBlend(v);
+                            },
+                            to, kHighlightTime)
+          .SetId(plat::TweenId::Of(*d));
+    });
 }
 
 // Edges where a side's neighbour is missing, corners where both sides' are
@@ -197,8 +219,8 @@ void BuildTablePart(plat::GameObject& root) {
 constexpr float kCashBurstPeak = 0.15f;
 void BuildPack(plat::GameObject& root) {
   root.SetLayer(kPackLayer);
+  // No collider: the pointer reaches the tray under a pack and the cell under a placed one.
   auto* pack = root.AddComponent<PackObject>();
-  root.AddComponent<plat::BoxCollider>()->SetSize({kPackSize, 0.4f, kPackSize});
   pack->springComponent = root.AddComponent<plat::SpringAnimator>();
   plat::GameObject& base = Child(root, "Tray");
   AddModel(base, TrayBlockMesh("TrayPackBase", {kPackSize, 0.08f, kPackSize}, {0.97f, 0.94f, 0.86f, 1}));
@@ -233,6 +255,11 @@ void BuildLabel(plat::GameObject& root) {
 
 void BuildBread(plat::GameObject& root) {
   AddModel(Child(root, "Model"), TrayBlockMesh("TrayBread", {0.35f, 0.2f, 0.3f}, {0.86f, 0.62f, 0.33f, 1}));
+}
+
+void BuildHammer(plat::GameObject& root) {
+  AddModel(Child(root, "Handle", {0, 1.0f, 0}), TrayBlockMesh("TrayHammerHandle", {0.12f, 1.2f, 0.12f}, {0.55f, 0.36f, 0.2f, 1}));
+  AddModel(Child(root, "Head", {0, 1.6f, 0}), TrayBlockMesh("TrayHammerHead", {0.6f, 0.3f, 0.3f}, {0.5f, 0.5f, 0.55f, 1}));
 }
 
 void BuildBoxClose(plat::GameObject& root) {
@@ -270,6 +297,7 @@ void RegisterTrayTemplates() {
   plat::TemplateLibrary::Register(std::string(kComboTextTemplate), BuildLabel);
   plat::TemplateLibrary::Register(std::string(kTrailScoreTemplate), [](plat::GameObject&) {});
   plat::TemplateLibrary::Register(std::string(kBoxCloseTemplate), BuildBoxClose);
+  plat::TemplateLibrary::Register(std::string(kHammerTemplate), BuildHammer);
 }
 
 }  // namespace Qorv::Loftra

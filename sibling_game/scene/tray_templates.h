@@ -16,6 +16,13 @@ inline constexpr std::string_view kComboTextTemplate = "TrayComboText";
 inline constexpr std::string_view kTrailScoreTemplate = "TrayTrailScore";
 inline constexpr std::string_view kBoxCloseTemplate = "TrayBoxClose";
 inline constexpr std::string_view kBreadTemplate = "TrayBread";
+inline constexpr std::string_view kHammerTemplate = "TrayHammer";
+
+// The shared assets the booster bar arms and the cells and rockets listen to.
+inline constexpr std::string_view kHammerEventAsset = "TrayHammerEvent";
+inline constexpr std::string_view kAllowSwapAsset = "TrayAllowSwap";
+inline constexpr std::string_view kRocketShowAsset = "TrayRocketShow";
+inline constexpr std::string_view kRocketFireAsset = "TrayRocketFire";
 
 // Layers: cells, trays and packs each have their own; the drop plane is "Plane".
 inline constexpr int kCellLayer = 16;

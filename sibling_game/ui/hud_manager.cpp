@@ -16,7 +16,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
-#include "services/ads/ad_facade.h"
+#include "services/ads/tray_ads_manager_api.h"
+#include "services/analytics/tray_event_tracker.h"
 #include "services/remote/remote_config_control.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/board/tray_board_events.h"
@@ -181,9 +182,9 @@ void HUDManager::OnNextStage() {
   Show(adsBreak);
   const plat::Ref<HUDManager> self(this);
   plat::Tweens::NewSequence().AppendInterval(kAdsBreakDelay).AppendCallback([self] {
-    Services::AdFacade::ShowInterstitial(false, [self] {
+    ADSManagerAPI::ShowAds([self] {
       if (HUDManager* hud = self.Get()) Close(hud->adsBreak);
-    }, "ADSBreak");
+    }, AdPlacement::ADSBreak);
   });
 }
 
@@ -197,7 +198,10 @@ void HUDManager::OnFail() {
   if (noMoreSpaceEvent) noMoreSpaceEvent->Raise(true);
 }
 
-void HUDManager::OnComplete() { StartRoutine(WinRoutine()); }
+void HUDManager::OnComplete() {
+  AppEventTracker::PushLevelComplete();
+  StartRoutine(WinRoutine());
+}
 
 void HUDManager::ShowWinManual() { StartRoutine(WinRoutine()); }
 
@@ -228,12 +232,12 @@ void HUDManager::AfterInterstitial(std::string_view placement, std::function<voi
     then();
     return;
   }
-  Services::AdFacade::ShowInterstitial(false, std::move(then), placement);
+  ADSManagerAPI::ShowAds(std::move(then), placement);
 }
 
 void HUDManager::TryAgain(bool decreaseStar) {
   const plat::Ref<HUDManager> self(this);
-  AfterInterstitial("TryAgain", [self, decreaseStar] {
+  AfterInterstitial(AdPlacement::TryAgain, [self, decreaseStar] {
     if (HUDManager* hud = self.Get()) hud->PlayAgain(decreaseStar);
   });
 }
@@ -254,6 +258,7 @@ void HUDManager::PlayAgain(bool decreaseStar) {
     }
     LevelManager* board = LevelManager::InstanceRaw();
     if (board) board->SetIsEndGame(true);
+    AppEventTracker::PushLevelSurender();
     if (currentStageIndex) currentStageIndex->SetRawValue(0);
     if (const auto table = TableInfoVariable::Instance()) {
       table->MutableValue().currentRequire.clear();
@@ -271,13 +276,14 @@ void HUDManager::PlayAgain(bool decreaseStar) {
 }
 
 void HUDManager::BackHome() {
+  AppEventTracker::PushLevelSurender();
   if (LevelManager* board = LevelManager::InstanceRaw()) {
     board->SaveTable();
     board->SetIsEndGame(true);
   }
   plat::Preferences::SetInt(kPaidMatchKey, 1);
   const plat::Ref<HUDManager> self(this);
-  AfterInterstitial("BackHome", [self] {
+  AfterInterstitial(AdPlacement::BackHome, [self] {
     if (HUDManager* hud = self.Get()) hud->ExitGame();
   });
 }

@@ -31,7 +31,6 @@ class StageUI;
 // Asks the HUD for a stage redraw in this frame's late step.
 struct UpdateHudEvent {};
 
-inline constexpr const char* kAllowSwapAsset = "Loftra.AllowSwap";
 inline constexpr const char* kNoMoreSpaceEventAsset = "Loftra.NoMoreSpaceEvent";
 // From this level on a loss offers the booster rescue before the lose panel.
 inline constexpr int32_t kNoMoreSpaceFromLevel = 8;

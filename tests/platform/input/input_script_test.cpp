@@ -65,9 +65,9 @@ TEST(InputScript, BadLinesGiveTheirLineNumberAndWhatIsWrong) {
       {"nan tap Box", "line 2: \"nan\" is not a time in seconds (a number from 0 up)"},
       {"1e999 tap Box", "line 2: \"1e999\" is not a time in seconds (a number from 0 up)"},
       {"0.5s tap Box", "line 2: \"0.5s\" is not a time in seconds (a number from 0 up)"},
-      {"0.5", "line 2: missing action after the time (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
-      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
-      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
+      {"0.5", "line 2: missing action after the time (expected tap, drag, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
+      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, drag, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
+      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, drag, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
       {"0.5 tap", "line 2: tap needs an object name: tap NAME"},
       {"0.5 type   # nothing", "line 2: type needs the text to type: type TEXT"},
       {"0.5 tap   # no name", "line 2: tap needs an object name: tap NAME"},
@@ -86,6 +86,11 @@ TEST(InputScript, BadLinesGiveTheirLineNumberAndWhatIsWrong) {
       {"0.5 clock +-5", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
       {"0.5 clock -99999999999", "line 2: clock needs signed whole seconds up to a century: clock +86400 or clock -3600"},
       {"0.1 tap Box", "line 2: time 0.1 is earlier than the event before it"},
+      {"0.5 drag Tray_1", "line 2: drag needs an object and a target: drag NAME TARGET [SECONDS]"},
+      {"0.5 drag A B 1 2", "line 2: drag needs an object and a target: drag NAME TARGET [SECONDS]"},
+      {"0.5 drag A B 0", "line 2: \"0\" is not a drag time (seconds above 0, at most 60)"},
+      {"0.5 drag A B nan", "line 2: \"nan\" is not a drag time (seconds above 0, at most 60)"},
+      {"0.5 drag A B 1e9", "line 2: \"1e9\" is not a drag time (seconds above 0, at most 60)"},
   };
   for (const BadLine& c : cases) {
     const InputScript script = ParseInputScript(std::string("0.2 click 1 1\n") + c.text + "\n0.9 click 2 2\n");

@@ -99,6 +99,58 @@ TEST_F(ScriptedInputTest, DownMoveUpDrivesTheButtonAndPosition) {
   EXPECT_EQ(Input::mousePosition(), (Vec3{250, 150, 0}));
 }
 
+// Trails the pointer's point on the ground by at most `speed` units a second,
+// from an offset, as a dragged tray does.
+class Follower final : public Component {
+ public:
+  Vec3 offset{0, 0, 1.5f};
+  float speed = 20;
+  bool held = false;
+
+ protected:
+  void Update() override {
+    if (Input::GetMouseButtonDown(0)) held = true;
+    if (Input::GetMouseButtonUp(0)) held = false;
+    if (!held) return;
+    const Ray ray = Camera::main()->ScreenPointToRay(Input::mousePosition());
+    const float t = -ray.origin.y / ray.direction.y;
+    const Vec3 goal = ray.origin + ray.direction * t + offset;
+    const Vec3 toGo = goal - transform().position();
+    const float step = speed * gameObject().world().time().delta_time;
+    transform().SetPosition(toGo.Length() <= step ? goal : transform().position() + toGo * (step / toGo.Length()));
+  }
+};
+
+TEST_F(ScriptedInputTest, ADragSteersATrailingObjectOntoItsTargetAndReleases) {
+  GameObject* tray = world_.CreateGameObject("Tray");
+  tray->transform().SetPosition({-5, 0, 0});
+  tray->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+  tray->AddComponent<Follower>();
+  GameObject* slot = world_.CreateGameObject("Slot", &tray->transform());
+  slot->transform().SetLocalPosition({0, 0, 0.5f});
+  LogCapture log;
+  Play("0.1 drag Tray/Slot Box_5 1.2\n", 100);
+  const Vec3 at = slot->transform().position(), goal = world_.Find("Box_5")->transform().position();
+  EXPECT_NEAR(at.x, goal.x, 0.05f);
+  EXPECT_NEAR(at.z, goal.z, 0.05f);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(probe_->releases.size(), 1u);
+  EXPECT_FALSE(log.Contains("did not reach"));
+}
+
+TEST_F(ScriptedInputTest, ADragThatCannotArriveInTimeReleasesWithOneWarning) {
+  GameObject* tray = world_.CreateGameObject("Tray");
+  tray->transform().SetPosition({-5, 0, 0});
+  tray->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+  tray->AddComponent<Follower>()->speed = 1;
+  LogCapture log;
+  Play("0.1 drag Tray Box_5 0.3\n0.2 drag Nobody Box_5\n", 60);
+  EXPECT_EQ(log.Count("Input script line 1: drag Tray did not reach Box_5 in time"), 1u);
+  EXPECT_TRUE(log.Contains("Input script line 2: drag Nobody skipped"));
+  EXPECT_EQ(probe_->releases.size(), 1u);
+  EXPECT_TRUE(source_->Finished());
+}
+
 TEST_F(ScriptedInputTest, TapOnAMissingObjectIsSkippedWithAWarning) {
   LogCapture log;
   world_.Find("Box_2")->SetActive(false);

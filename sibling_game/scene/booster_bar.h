@@ -1,0 +1,48 @@
+#pragma once
+// A placeholder booster bar of four buttons that arms the boosters as the
+// booster buttons' scene data will: new trays at once, the hammer armed, the
+// rocket launchers shown, the swap toggled. It keeps no stock and charges
+// nothing. Beside it, the rocket rig: one launcher and one rocket per column,
+// placed over the columns the first time the launchers are shown.
+#include <memory>
+#include <vector>
+
+#include "platform/assets/variable.h"
+#include "platform/events/signal.h"
+#include "platform/scene/component.h"
+
+namespace plat {
+class World;
+}
+
+namespace Qorv::Loftra {
+
+class LevelManager;
+class RocketController;
+
+class RocketRig final : public plat::Component {
+ public:
+  std::shared_ptr<plat::BoolGameEvent> rocketShowEvent;
+  std::shared_ptr<plat::IntGameEvent> rocketFireEvent;
+  plat::Ref<RocketController> controller;
+
+  // The launchers, one per column of the board (built on first show).
+  const std::vector<plat::Ref<plat::GameObject>>& Launchers() const { return launchers_; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Show(bool shown);
+  void Build();
+
+  std::vector<plat::Ref<plat::GameObject>> launchers_;
+  bool built_ = false;
+  plat::Subscription show_;
+};
+
+// Builds the bar (a canvas "BoosterBar" with buttons "Booster_<TYPE>") and the rocket rig.
+void BuildBoosterBar(plat::World& world, LevelManager& board);
+
+}  // namespace Qorv::Loftra
