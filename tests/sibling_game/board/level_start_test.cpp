@@ -343,9 +343,10 @@ TEST(TrayLevelStart, EverySampleLevelStartsWithThreeDealtTraysAndNoWarning) {
     options.level = level;
     TraySceneRun run(options);
     run.Frames(2);
-    for (const auto& line : log.Lines())
-      if (line.text.find("analytics") == std::string::npos && line.text.find("Tracker") == std::string::npos)
-        EXPECT_LT(line.level, plat::LogLevel::Warning) << "level " << level << ": " << line.text;
+    for (const auto& line : log.Lines()) {
+      if (line.text.find("analytics") != std::string::npos || line.text.find("Tracker") != std::string::npos) continue;
+      EXPECT_LT(line.level, plat::LogLevel::Warning) << "level " << level << ": " << line.text;
+    }
     EXPECT_EQ(run.board().CountSpawned, 3);
     for (const auto& tray : run.board().tray) EXPECT_FALSE(tray.Get()->PackObjects.empty()) << "level " << level;
   }
