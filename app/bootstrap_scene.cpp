@@ -10,6 +10,7 @@
 #include "platform/world/world.h"
 #include "services/service_objects.h"
 #include "sibling_game/decor/decor_report.h"
+#include "sibling_game/manager/tray_start.h"
 
 namespace tazzle {
 namespace {
@@ -34,9 +35,18 @@ VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(Qorv::Tazzle::ShellStar
   return objects;
 }
 
-VeltoEngine::Core::SaveReport GameSaveReport() {
+VeltoEngine::Core::BootstrapObjects TrayBootstrapObjects() {
+  VeltoEngine::Core::BootstrapObjects objects;
+  objects.Add("Boot", [](plat::GameObject& object) { object.AddComponent<Boot>(); });
+  Qorv::Loftra::AddTrayObjects(objects);
+  Qorv::Services::AddServiceObjects(objects);
+  return objects;
+}
+
+VeltoEngine::Core::SaveReport GameSaveReport(bool trayRun) {
   VeltoEngine::Core::SaveReport report;
-  Qorv::Tazzle::AddShellSaveKeys(report);
+  if (trayRun) Qorv::Loftra::AddTraySaveKeys(report);
+  else Qorv::Tazzle::AddShellSaveKeys(report);
   Qorv::Services::AddServiceSaveKeys(report);
   return report;
 }
@@ -47,11 +57,15 @@ VeltoEngine::Core::PanelOpeners GamePanelOpeners() {
   return openers;
 }
 
-VeltoEngine::Core::ShellReport GameShellReport() {
+VeltoEngine::Core::ShellReport GameShellReport(bool trayRun) {
   VeltoEngine::Core::ShellReport report;
-  Qorv::Tazzle::AddShellReportSections(report);
-  Qorv::Tazzle::AddStoreReportSections(report);
-  Qorv::Tazzle::AddHudReportSection(report);
+  if (trayRun) {
+    Qorv::Loftra::AddTrayReportSections(report);
+  } else {
+    Qorv::Tazzle::AddShellReportSections(report);
+    Qorv::Tazzle::AddStoreReportSections(report);
+    Qorv::Tazzle::AddHudReportSection(report);
+  }
   report.Add("decor", [] { return Qorv::Tazzle::DecorRoomReport(); });
   return report;
 }

@@ -21,12 +21,15 @@ inline constexpr const char* kBootstrapScene = "Bootstrap";
 // loader for a launch), then the services' objects.
 VeltoEngine::Core::BootstrapObjects GameBootstrapObjects(
     Qorv::Tazzle::ShellStart start = Qorv::Tazzle::ShellStart::kDirect);
-// Every save key and preference the game owns.
-VeltoEngine::Core::SaveReport GameSaveReport();
+// The tray puzzle's start: the boot object, the tray puzzle's objects (not
+// the current game's shell), then the services' objects.
+VeltoEngine::Core::BootstrapObjects TrayBootstrapObjects();
+// Every save key and preference the game owns, and those of the tray puzzle in a tray run.
+VeltoEngine::Core::SaveReport GameSaveReport(bool trayRun = false);
 // Every panel `--open-panel` can open.
 VeltoEngine::Core::PanelOpeners GamePanelOpeners();
-// Every screen's sections of the shell report.
-VeltoEngine::Core::ShellReport GameShellReport();
+// Every screen's sections of the shell report (the tray puzzle's in a tray run).
+VeltoEngine::Core::ShellReport GameShellReport(bool trayRun = false);
 
 void RegisterBootstrapScene(plat::World& world, VeltoEngine::Core::BootstrapObjects objects = GameBootstrapObjects());
 

@@ -33,6 +33,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/time/device_clock.h"
 #include "platform/world/world.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "tools/bot/automation_run.h"
 #include "tools/prototypes/prototype_scenes.h"
@@ -60,12 +61,13 @@ int main(int argc, char** argv) {
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
   app.add_option("--scene", scene,
-                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"SampleScene\", \"DecorRoom\"), "
-                 "without the launch loader (default: the launch through the loading bar into the level)");
+                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"DecorRoom\"; the tray "
+                 "puzzle's \"SampleScene\" and \"Menu\" start the tray puzzle instead of the current game), without the "
+                 "launch loader (default: the launch through the loading bar into the level)");
   app.add_option("--level", level,
                  "Play this level (1-based): it becomes the player's current level and is saved, "
-                 "as the debug level field does (default: the saved level); with \"SampleScene\" it is "
-                 "the tray puzzle's level for the run")
+                 "as the debug level field does (default: the saved level); in a tray puzzle run it is the "
+                 "tray puzzle's level, saved the same way")
       ->check(CLI::PositiveNumber);
   app.add_flag("--dump-board", dump_board, "Print the board as one JSON document on stdout after the frames");
   bool dump_shell = false;
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
     const int shell = tazzle::CheckShellDataFolder(dir);
     return board != 0 ? board : tray != 0 ? tray : shell;
   }
-  const bool trayScene = scene == Qorv::Loftra::kSampleScene;
+  const bool trayScene = Qorv::Loftra::IsTrayScene(scene);
 
   if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
@@ -169,8 +171,9 @@ int main(int argc, char** argv) {
   if (dump_board) board_events.emplace();
   // A run without a scene is a launch; the bot loads its own scene.
   const bool launch = scene.empty() && automation.empty();
-  tazzle::RegisterBootstrapScene(world, tazzle::GameBootstrapObjects(launch ? Qorv::Tazzle::ShellStart::kLaunch
-                                                                            : Qorv::Tazzle::ShellStart::kDirect));
+  tazzle::RegisterBootstrapScene(world, trayScene ? tazzle::TrayBootstrapObjects()
+                                                 : tazzle::GameBootstrapObjects(launch ? Qorv::Tazzle::ShellStart::kLaunch
+                                                                                       : Qorv::Tazzle::ShellStart::kDirect));
   Qorv::Tazzle::RegisterShellScenes(world);
   tazzle::SetUpBoard(world, level_data_dir);
   tazzle::SetUpTrayPuzzle(world, level_data_dir);
@@ -218,8 +221,9 @@ int main(int argc, char** argv) {
     nlohmann::json document = !board_events ? nlohmann::json::object()
                               : trayScene   ? tazzle::TrayBoardDump(*board_events)
                                             : tazzle::BoardDump(*board_events);
-    if (dump_shell) document["shell"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameShellReport().Read()));
-    if (dump_save) document["save"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameSaveReport().Read()));
+    if (dump_shell)
+      document["shell"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameShellReport(trayScene).Read()));
+    if (dump_save) document["save"] = nlohmann::json::parse(plat::DumpJson(tazzle::GameSaveReport(trayScene).Read()));
     std::cout << document.dump(2) << std::endl;
   }
   world.Quit();  // the run ends as an app quits: components hear it before teardown

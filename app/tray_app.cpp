@@ -9,6 +9,7 @@
 #include "sibling_game/decor/decor_catalogue.h"
 #include "sibling_game/decor/decor_room_scene.h"
 #include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/tray_board_dump.h"
 
@@ -34,6 +35,7 @@ void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir) {
   Qorv::Loftra::LoadTrayData(levelDataDir);
   Qorv::Tazzle::InstallDecorCatalogue(Qorv::Tazzle::LoadDecorCatalogue(levelDataDir));
   Qorv::Loftra::RegisterSampleScene(world);
+  Qorv::Loftra::RegisterTrayScenes(world);
   Qorv::Tazzle::RegisterDecorRoomScene(world);
 }
 

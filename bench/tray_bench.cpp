@@ -26,6 +26,7 @@
 #include "sibling_game/support/tray_drag_policy.h"
 #include "sibling_game/tray_board_dump.h"
 #include "sibling_game/level_data/tray_data_loader.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 
 namespace {
@@ -51,6 +52,7 @@ int32_t LargestTrayLevel() {
 std::unique_ptr<plat::World> StartTrayLevel(int32_t level) {
   static plat::TemporaryDataFolder folder;  // each start stores its deal
   auto world = std::make_unique<plat::World>();
+  Qorv::Loftra::BuildTrayObjects(*world);
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(level);
   Qorv::Loftra::RegisterSampleScene(*world);
   world->scenes().LoadScene(Qorv::Loftra::kSampleScene);

@@ -21,6 +21,7 @@
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/level_data/tray_data_loader.h"
 #include "sibling_game/save/table_save.h"
+#include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 
 namespace {
@@ -53,6 +54,7 @@ void UseFullBoardLevel() {
 
 std::unique_ptr<plat::World> StartLevel() {
   auto world = std::make_unique<plat::World>();
+  Qorv::Loftra::BuildTrayObjects(*world);
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(1);
   Qorv::Loftra::RegisterSampleScene(*world);
   world->scenes().LoadScene(Qorv::Loftra::kSampleScene);

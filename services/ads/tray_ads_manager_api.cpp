@@ -8,10 +8,21 @@
 
 namespace Qorv::Loftra {
 
+using Services::AdFacade;
+
 void ADSManagerAPI::ShowRewardADS(std::function<void()> OnComplete, std::string_view eventStr) {
   plat::Log::Info("Show Reward");
   AppEventTracker::SetViewAds(true);
-  Services::AdFacade::ShowRewarded(DevMove, std::move(OnComplete), eventStr);
+  AdFacade::ShowRewarded(DevMove, std::move(OnComplete), eventStr);
 }
+
+void ADSManagerAPI::ShowAds(std::function<void()> OnComplete, std::string_view eventStr) {
+  plat::Log::Info("Show Inter");
+  AdFacade::ShowInterstitial(DevMove, std::move(OnComplete), eventStr);
+}
+
+void ADSManagerAPI::ShowBanner() { AdFacade::ShowBanner(DevMove); }
+
+void ADSManagerAPI::HideBanner() { AdFacade::HideBanner(DevMove); }
 
 }  // namespace Qorv::Loftra

@@ -1,39 +1,77 @@
 #pragma once
-// The tray puzzle's analytics event producer. It reads the tray board's
-// level through a source the board installs (services sit below it). Until
-// the event records and the logger land, each call is one log line naming
-// the event and its parameters.
+// The tray puzzle's analytics event producer, the twin of the current game's:
+// level, stage and booster events with the tray puzzle's level, stage, play
+// time and flags. Its flags and play time live in the saved board of the
+// level in progress, so they survive a restart with the board; the tray
+// puzzle installs the source that reads and writes them (services sit below
+// it). The shop, purchase, currency, loading and interface operations are
+// the ones both producers share.
 #include <cstdint>
 #include <functional>
 #include <string_view>
+
+#include "services/analytics/shared_app_events.h"
 
 namespace Qorv::Loftra {
 
 class AppEventTracker {
  public:
+  // The saved board's per-level fields the events carry.
+  struct LevelFlags {
+    float timeMatch = 0;  // seconds played in the level
+    bool useBooster = false;
+    bool isViewAds = false;
+  };
   struct LevelSource {
-    std::function<int32_t()> currentLevel;
-    std::function<bool()> isHardLevel;
-    // A fresh level starts: its play time and its booster and ad flags start over.
-    std::function<void()> levelStarted;
+    std::function<int32_t()> currentLevel;       // the board's level
+    std::function<bool()> isHardLevel;           // of the current level's record
+    std::function<int32_t()> currentStageIndex;  // 0-based
+    std::function<LevelFlags()> flags;           // the saved board's, or none
+    // Writes them into the saved board; `announce` raises its change event (it is stored).
+    std::function<void(const LevelFlags&, bool announce)> setFlags;
   };
   // Returns the previous source.
   static LevelSource SetLevelSource(LevelSource source);
 
-  // A fresh level starts: takes the level's mode and starts its record over; sends nothing.
+  // A fresh level: play time 0 and both flags cleared; sends nothing.
   static void PushLevelStart();
   // A stage starts (0-based `stage`; sent as step stage + 1).
   static void PushStageStart(int32_t stage);
-  // Coins gained or spent in `placement`, of `currencyType`.
-  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType);
+  static void PushLevelComplete();
+  static void PushLevelFail();
+  static void PushLevelSurender();
+  static void PushLevelRevive(bool isAds);
 
-  // The board in progress is marked as ad-viewed through the sink the board
-  // installs (its saved record keeps the mark). Returns the previous sink.
-  static std::function<void(bool)> SetViewAdsSink(std::function<void(bool)> sink);
+  // Marks the booster used in this level first.
+  static void UseBooster(std::string_view nameBooster);
+  static void BuyBooster(std::string_view nameBooster, int32_t quantity);
+
+  static void OpenShop(std::string_view viewFrom) { Services::SharedAppEvents::OpenShop(viewFrom); }
+  static void CloseShop(int32_t duration) { Services::SharedAppEvents::CloseShop(duration); }
+  static void IAP_PurchaseClick(std::string_view package, std::string_view placement) {
+    Services::SharedAppEvents::IAP_PurchaseClick(package, placement);
+  }
+  static void IAP_PurchaseResult(std::string_view package, std::string_view placement, bool result,
+                                 std::string_view error) {
+    Services::SharedAppEvents::IAP_PurchaseResult(package, placement, result, error);
+  }
+  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
+    Services::SharedAppEvents::Currency(value, placement, currencyType);
+  }
+  static void StartLoadScreen() { Services::SharedAppEvents::StartLoadScreen(); }
+  static void EndLoadScreen() { Services::SharedAppEvents::EndLoadScreen(); }
+  static void ClickButton(std::string_view placement, std::string_view nameButton) {
+    Services::SharedAppEvents::ClickButton(placement, nameButton);
+  }
+  static int32_t ToInt(double value) { return Services::SharedAppEvents::ToInt(value); }
+
+  // The saved board's mark of a rewarded request, stored at once.
   static void SetViewAds(bool value);
-
-  static int32_t currentLevel();
+  static bool useBooster();
+  static bool isViewAds();
+  static float startLevel();
   static bool isHardLevel();
+  static int32_t currentLevel();
 };
 
 }  // namespace Qorv::Loftra

@@ -89,7 +89,7 @@ void LevelManager::PayCoin(const plat::Ref<plat::GameObject>& coin) {
     if (plat::ObjectPool* owner = plat::ObjectPool::FindByTemplate(coinTemplate); owner && owner->IsSpawned(arrived))
       owner->Despawn(arrived);
   if (TrayTopBar* bar = plat::FindObjectOfType<TrayTopBar>())
-    bar->Show(LevelNumber(), playerDataVariable ? playerDataVariable->Value().money : 0);
+    bar->Show(playerDataVariable ? playerDataVariable->Value().money : 0);
 }
 
 void LevelManager::CleanUp() {

@@ -13,7 +13,7 @@
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
-#include "sibling_game/save/tray_save_store.h"
+#include "sibling_game/manager/game_manager.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -158,6 +158,6 @@ void LevelManager::SetDirtyCheckSave(int32_t value) {
   }
 }
 
-void LevelManager::SaveRecord() { TraySaveStore::ChangeData(); }
+void LevelManager::SaveRecord() { GameManager::Instance()->ChangeData(); }
 
 }  // namespace Qorv::Loftra

@@ -28,7 +28,7 @@ constexpr float kShrinkDelay = 0.5f;
 constexpr float kShrinkTime = 0.5f;
 constexpr float kShrunkScale = 0.7f;
 constexpr float kCellPitch = 120;
-constexpr float kStripY = -130;
+constexpr float kStripY = -840;  // below the trays
 constexpr plat::Vec2 kCellSize{96, 96};
 
 void AddToDirty(int32_t delta) {
@@ -154,29 +154,12 @@ void TrayGoalStrip::OnEnable() {
       }
   }));
   listening_.push_back(plat::EventBus::Listen<NextStageEvent>([this](const NextStageEvent&) { Redraw(); }));
-  listening_.push_back(plat::EventBus::Listen<CompleteEvent>([this](const CompleteEvent&) { ShowBanner("Level complete"); }));
-  listening_.push_back(plat::EventBus::Listen<FailEvent>([this](const FailEvent&) {
-    // A lost board is not resumed.
-    if (const auto table = TableInfoVariable::Instance()) {
-      table->MutableValue().table.clear();
-      table->Raise();
-    }
-    ShowBanner("No more space");
-  }));
-  if (const auto record = PlayerDataVariable::Instance())
-    listening_.push_back(record->AddListener([this](const PlayerData&) { ShowScore(); }));
 }
 
 void TrayGoalStrip::OnDisable() { listening_.clear(); }
 
 void TrayGoalStrip::Start() {
-  if (plat::Text* text = scoreText.Get()) Place(*text, {0.5f, 1}, {0, -50}, {200, 60});
-  if (plat::Text* text = banner.Get()) {
-    Place(*text, {0.5f, 0.5f}, {0, 0}, {600, 120});
-    text->gameObject().SetActive(false);
-  }
   Redraw();
-  ShowScore();
   if (plat::GameObject* target = scoreTarget.Get(); target && scoreText)
     target->transform().SetPosition(ScreenCentreInWorld(*scoreText.Get(), TrayGoalCell::kTargetDepth));
 }
@@ -215,18 +198,6 @@ void TrayGoalStrip::Redraw() {
     const float x = (static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * kCellPitch;
     plat::RectTransform::Of(cell).SetAnchoredPosition({x, kStripY});
     cell.SetData();
-  }
-}
-
-void TrayGoalStrip::ShowScore() {
-  const auto record = PlayerDataVariable::Instance();
-  if (plat::Text* text = scoreText.Get()) text->SetText("Score " + std::to_string(record ? record->Value().score : 0));
-}
-
-void TrayGoalStrip::ShowBanner(const char* text) {
-  if (plat::Text* label = banner.Get()) {
-    label->SetText(text);
-    label->gameObject().SetActive(true);
   }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // A placeholder strip under the top bar until the tray HUD lands: one cell
 // per goal in progress (its icon, the count still needed, a done mark),
-// redrawn from the saved board's goals when the stage changes; the score the
-// score trails land on; and a plain banner when the level is won or lost.
+// redrawn from the saved board's goals when the stage changes; and the point
+// the score trails land on (the HUD's score label).
 // The cells count arriving items as the HUD's goal widgets will: an item of
 // a cleared pack flies to the first cell whose goal takes its type, and is
 // counted on arrival only while that goal still belongs to the stage it left
-// in. A lost level's board is emptied and saved, so it is not resumed.
 #include <cstdint>
 #include <vector>
 
@@ -51,13 +50,11 @@ class TrayGoalCell final : public plat::Component {
 class TrayGoalStrip final : public plat::Component {
  public:
   std::vector<plat::Ref<TrayGoalCell>> cells;
-  plat::Ref<plat::Text> scoreText;
-  plat::Ref<plat::Text> banner;
+  plat::Ref<plat::Text> scoreText;  // where the score trails land
   plat::Ref<plat::GameObject> scoreTarget;  // the board's score object
 
   // One cell per goal of the list, in list order.
   void Redraw();
-  void ShowScore();
 
  protected:
   void OnEnable() override;
@@ -66,7 +63,6 @@ class TrayGoalStrip final : public plat::Component {
 
  private:
   TrayGoalCell& CellAt(size_t index);
-  void ShowBanner(const char* text);
 
   std::vector<plat::Subscription> listening_;
 };

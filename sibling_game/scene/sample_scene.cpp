@@ -24,12 +24,13 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/table_save.h"
-#include "sibling_game/save/tray_save_store.h"
 #include "sibling_game/scene/booster_bar.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/hud_layout.h"
+#include "sibling_game/ui/hud_manager.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -118,39 +119,28 @@ T* Widget(plat::World& world, std::string name, plat::Transform& parent) {
 }
 
 // The top bar lays its widgets out itself once the canvas fits the screen;
-// the goal strip below it too.
-void BuildTopBar(plat::World& world, LevelManager& board, int32_t level, int32_t money) {
+// the goal strip below it too. The score trails land on the HUD's score label.
+void BuildTopBar(plat::World& world, LevelManager& board, const HUDManager& hud, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
   canvas.AddComponent<plat::Canvas>();
   auto* bar = canvas.AddComponent<TrayTopBar>();
-  auto* levelText = Widget<plat::Text>(world, "LevelLabel", canvas.transform());
-  levelText->SetFontSize(34);
-  bar->levelText = levelText;
   auto* icon = Widget<plat::Image>(world, "CoinIcon", canvas.transform());
   icon->SetColor({0.98f, 0.78f, 0.18f, 1});
   bar->icon = &plat::RectTransform::Of(*icon);
   auto* coinText = Widget<plat::Text>(world, "CoinCount", canvas.transform());
   coinText->SetFontSize(34);
   bar->coinText = coinText;
-  bar->Show(level, money);
+  bar->Show(money);
 
   auto* strip = canvas.AddComponent<TrayGoalStrip>();
-  auto* score = Widget<plat::Text>(world, "Score", canvas.transform());
-  score->SetFontSize(30);
-  strip->scoreText = score;
-  auto* banner = Widget<plat::Text>(world, "Banner", canvas.transform());
-  banner->SetFontSize(56);
-  strip->banner = banner;
+  strip->scoreText = hud.scorePercent;
   plat::GameObject& scoreTarget = Object(world, "ScoreTarget", nullptr);
   strip->scoreTarget = &scoreTarget;
   board.scoreObject = &scoreTarget;
 }
 
 void BuildSampleScene(plat::World& world) {
-  // The stores load first: the level and the board are read from them.
-  TraySaveStore::Load();
-  Object(world, "TraySaveStore", nullptr).AddComponent<TraySaveStore>();
   const auto record = PlayerDataVariable::Instance();
   RegisterTrayTemplates();
   auto level = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
@@ -181,32 +171,9 @@ void BuildSampleScene(plat::World& world) {
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  BuildTopBar(world, *board, level->Value(), record ? record->Value().money : 0);
+  const HUDManager& hud = BuildHud(world);
+  BuildTopBar(world, *board, hud, record ? record->Value().money : 0);
   BuildBoosterBar(world, *board);
-
-  AppEventTracker::SetLevelSource({[] {
-                                     const LevelManager* b = LevelManager::Instance();
-                                     return b ? b->LevelNumber() : 0;
-                                   },
-                                   [] {
-                                     const LevelManager* b = LevelManager::Instance();
-                                     return b && b->CurrentLevelData && b->CurrentLevelData->isHardLevel;
-                                   },
-                                   [] {
-                                     if (const auto table = TableInfoVariable::Instance()) {
-                                       TableSave& save = table->MutableValue();
-                                       save.timeMatch = 0;
-                                       save.useBooster = false;
-                                       save.isViewAds = false;
-                                     }
-                                   }});
-  // A rewarded ad asked for during the level marks the board in progress, saved with it.
-  AppEventTracker::SetViewAdsSink([](bool viewed) {
-    if (const auto table = TableInfoVariable::Instance()) {
-      table->MutableValue().isViewAds = viewed;
-      table->Raise();
-    }
-  });
 }
 
 }  // namespace

@@ -25,13 +25,11 @@ void TrayTopBar::Start() {
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(at);
   };
-  place(levelText.Get(), {0, 1}, {120, -50}, {220, 60});
   place(icon.Get(), {1, 1}, {-150, -50}, {44, 44});
   place(coinText.Get(), {1, 1}, {-70, -50}, {110, 60});
 }
 
-void TrayTopBar::Show(int32_t level, int32_t money) {
-  if (plat::Text* label = levelText.Get()) label->SetText("Level " + std::to_string(level));
+void TrayTopBar::Show(int32_t money) {
   if (plat::Text* label = coinText.Get()) label->SetText(std::to_string(money));
 }
 

@@ -29,20 +29,26 @@ TrayRun RunTray(const std::filesystem::path& dataDir, const std::string& argumen
   return tazzle::testing::RunGame(dataDir, "--scene SampleScene --level 2 --frames 120 --dump-board " + arguments);
 }
 
+// Through the Menu's play button, as a player starts: by then analytics sends.
+TrayRun PlayFromMenu(const std::filesystem::path& dataDir, const std::string& arguments) {
+  return tazzle::testing::RunGame(dataDir, "--scene Menu --level 2 --frames 400 --dump-board --input " TAZZLE_SOURCE_DIR
+                                           "/data/inputs/tray-menu-play.txt " + arguments);
+}
+
 TEST(TrayResume, ASecondRunResumesTheFirstRunsBoardWithoutALevelStart) {
   plat::TemporaryDataFolder folder;
-  const TrayRun first = RunTray(folder.Path(), "--seed 1");
+  const TrayRun first = PlayFromMenu(folder.Path(), "--seed 1");
   ASSERT_FALSE(first.document.is_discarded()) << first.log;
   EXPECT_EQ(first.document["resumed"], false);
-  EXPECT_NE(first.log.find("level_track"), std::string::npos);
+  EXPECT_EQ(tazzle::testing::AnalyticsEvents(folder.Path(), "level_track").size(), 1u);
 
-  const TrayRun second = RunTray(folder.Path(), "--seed 2");
+  const TrayRun second = PlayFromMenu(folder.Path(), "--seed 2");
   ASSERT_FALSE(second.document.is_discarded()) << second.log;
   EXPECT_EQ(second.document["resumed"], true);
   EXPECT_EQ(second.document["cells"], first.document["cells"]);
   EXPECT_EQ(second.document["trays"], first.document["trays"]);
   EXPECT_EQ(second.document["savedBoard"]["level"], 2);
-  EXPECT_EQ(second.log.find("level_track"), std::string::npos) << second.log;
+  EXPECT_EQ(tazzle::testing::AnalyticsEvents(folder.Path(), "level_track").size(), 1u) << second.log;
 }
 
 TEST(TrayResume, ARunKilledOutrightLeavesABoardTheNextRunResumes) {
@@ -74,6 +80,41 @@ TEST(TrayResume, ARunKilledOutrightLeavesABoardTheNextRunResumes) {
   ASSERT_FALSE(next.document.is_discarded()) << next.log;
   EXPECT_EQ(next.document["resumed"], true) << next.log;
   EXPECT_EQ(next.log.find("discarded"), std::string::npos) << next.log;
+}
+
+}  // namespace
+
+namespace {
+
+// Killed at random moments of its start and play, each run leaves every key
+// at its last committed value: the next run reads a whole record and either
+// resumes the board or starts the level fresh.
+TEST(TrayResume, KillsAtRandomMomentsNeverLeaveAHalfWrittenStore) {
+  plat::TemporaryDataFolder folder;
+  const std::string dir = folder.Path().string();
+  unsigned seed = 7;
+  for (int round = 0; round < 4; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::freopen("/dev/null", "w", stdout);
+      ::freopen("/dev/null", "w", stderr);
+      ::execl(TAZZLE_EXECUTABLE, TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str(), "--scene", "SampleScene",
+              "--level", "2", "--frames", "100000000", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    seed = seed * 1103515245U + 12345U;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + (seed >> 8) % 900));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+
+    const TrayRun next = RunTray(folder.Path(), "--seed 3 --dump-save");
+    ASSERT_FALSE(next.document.is_discarded()) << next.log;
+    EXPECT_EQ(next.log.find("corrupt"), std::string::npos) << round << ": " << next.log;
+    EXPECT_EQ(next.document["save"]["Main"]["currentLevel"], 2) << round;
+  }
 }
 
 }  // namespace

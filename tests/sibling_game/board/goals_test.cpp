@@ -14,7 +14,7 @@
 #include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
-#include "sibling_game/save/tray_save_store.h"
+#include "sibling_game/save/table_store.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/support/tray_board_fixture.h"
 
@@ -64,7 +64,7 @@ TEST(TrayGoals, TheLastCountOfAStageBeginsTheNextWithFreshGoalsInTheLateStepAndS
   EXPECT_EQ(board.currentRequire()[0].state, 1);
   EXPECT_EQ(run.EventCount("NextStageEvent"), 1);
   EXPECT_EQ(run.EventCount("CompleteEvent"), 0);
-  const TableSave stored = TraySaveStore::LoadTable();
+  const TableSave stored = TableStore::Load();
   EXPECT_EQ(stored.currentStage, 1);
   ASSERT_EQ(stored.currentRequire.size(), 1u);
   EXPECT_EQ(stored.currentRequire[0].Require.type, C);
@@ -89,7 +89,7 @@ TEST(TrayGoals, TheWinSavesTheNextLevelFirstThenClearsTheBoardAndPaysOneCoinPerP
   const auto heard = plat::EventBus::Listen<CompleteEvent>([&](const CompleteEvent&) {
     storedLevelAtEvent = StoredRecord().currentLevel;
     boardCellsAtEvent = board.TableInfo().Value().table.size();
-    storedCellsAtEvent = TraySaveStore::LoadTable().table.size();
+    storedCellsAtEvent = TableStore::Load().table.size();
   });
 
   board.currentRequire()[0].currentCount = 5;
@@ -102,7 +102,7 @@ TEST(TrayGoals, TheWinSavesTheNextLevelFirstThenClearsTheBoardAndPaysOneCoinPerP
   EXPECT_EQ(boardCellsAtEvent, 9u) << "the board in progress is cleared after the event";
   EXPECT_EQ(storedCellsAtEvent, 9u);
   EXPECT_EQ(StoredRecord().currentLevel, level + 1);
-  const TableSave stored = TraySaveStore::LoadTable();
+  const TableSave stored = TableStore::Load();
   EXPECT_TRUE(stored.table.empty());
   EXPECT_EQ(stored.level, 0);
   EXPECT_TRUE(stored.currentRequire.empty());
@@ -184,13 +184,13 @@ TEST(TrayGoals, ALossFoundWhileItemsSettleWaitsForRestThenFailsAndNothingIsSaved
   EXPECT_EQ(board.DirtyCheckSave(), 0);
   EXPECT_EQ(run.EventCount("FailEvent"), 1);
   // The strip's fail step emptied the stored cells; the board writes nothing after it.
-  const TableSave emptied = TraySaveStore::LoadTable();
+  const TableSave emptied = TableStore::Load();
   EXPECT_TRUE(emptied.table.empty());
   EXPECT_EQ(emptied.level, 1);
   EXPECT_EQ(emptied.currentRequire.size(), 1u);
   board.SaveTable();
   run.Seconds(1);
-  EXPECT_EQ(plat::DumpJson(plat::ToJson(TraySaveStore::LoadTable())), plat::DumpJson(plat::ToJson(emptied)));
+  EXPECT_EQ(plat::DumpJson(plat::ToJson(TableStore::Load())), plat::DumpJson(plat::ToJson(emptied)));
 }
 
 TEST(TrayGoals, TheLastGoalMetByTheFinalClearWinsThoughTheTraysNoLongerFit) {
@@ -221,7 +221,7 @@ TEST(TrayGoals, ALevelPlayedByDropsAdvancesItsStageThenWinsOnceAndPaysForThePack
   run.Seconds(3);
   ASSERT_EQ(run.EventCount("NextStageEvent"), 1);
   EXPECT_EQ(board.CurrentStageIndex->Value(), 1);
-  EXPECT_EQ(TraySaveStore::LoadTable().currentStage, 1);
+  EXPECT_EQ(TableStore::Load().currentStage, 1);
 
   PlacePack(board, {0, 2}, {B, B, B, B, B});
   board.CountStrike = 0;  // no strike coin: only the packs left pay
@@ -232,7 +232,7 @@ TEST(TrayGoals, ALevelPlayedByDropsAdvancesItsStageThenWinsOnceAndPaysForThePack
   EXPECT_EQ(board.collectCoint, 2);
   EXPECT_EQ(StoredRecord().currentLevel, level + 1);
   EXPECT_EQ(StoredRecord().money, 2);
-  EXPECT_TRUE(TraySaveStore::LoadTable().table.empty());
+  EXPECT_TRUE(TableStore::Load().table.empty());
 }
 
 }  // namespace

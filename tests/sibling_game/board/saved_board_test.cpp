@@ -21,7 +21,7 @@
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
-#include "sibling_game/save/tray_save_store.h"
+#include "sibling_game/save/table_store.h"
 #include "sibling_game/support/tray_board_fixture.h"
 #include "support/json_mutator.h"
 
@@ -37,6 +37,7 @@ TraySceneRun::Options SavedFixture() {
   TraySceneRun::Options options = FixtureBoard({{kPlain, kPlain, kPlain}, {kToast, kPlain, kGrass}, {kPlain, kPlain, kHole}},
                                                {{ItemGoal(A, 30), ItemGoal(B, 30)}, {ItemGoal(C, 30)}});
   options.ownDataFolder = false;
+  options.readyAnalytics = true;
   return options;
 }
 
@@ -82,7 +83,7 @@ TEST(TraySavedBoard, ARestartRestoresCellsDamageTraysAndGoalsWithoutLevelStartEv
   run.Frames(1);
   LevelManager& board = run.board();
   EXPECT_TRUE(board.IsResumed());
-  EXPECT_FALSE(log.Contains("level_track"));
+  EXPECT_EQ(run.AnalyticsCount("level_track"), 0);
   EXPECT_EQ(CellTypes(board, {1, 2}), (std::vector<int32_t>{A, B, _, _, _, _}));
   EXPECT_EQ(CellTypes(board, {0, 0}), (std::vector<int32_t>{A, B, _, _, _, _}));
   const PackObject* pack = board.GetGrid({1, 2})->CurrentPack.Get();
@@ -113,7 +114,7 @@ TEST(TraySavedBoard, ResumedWithThreeEmptyTraysTheBoardDealsAtOnce) {
   EXPECT_TRUE(run.board().IsResumed());
   EXPECT_EQ(run.board().CountSpawned, 3);
   for (const auto& tray : TrayTypes(run.board())) EXPECT_FALSE(tray.empty());
-  EXPECT_EQ(TraySaveStore::LoadTable().tray[0]->slot.size(), run.board().tray[0]->PackObjects.size());
+  EXPECT_EQ(TableStore::Load().tray[0]->slot.size(), run.board().tray[0]->PackObjects.size());
 }
 
 TEST(TraySavedBoard, SavingWhileTheLevelIsOverChangesNothing) {
@@ -130,17 +131,17 @@ TEST(TraySavedBoard, SavingWhileTheLevelIsOverChangesNothing) {
 TEST(TraySavedBoard, ARecordOfAnotherLevelStartsThisOneFresh) {
   plat::TemporaryDataFolder folder;
   PlayAndSave();
-  TableSave other = TraySaveStore::LoadTable();
+  TableSave other = TableStore::Load();
   other.level = 4;
-  TraySaveStore::SaveTable(other);
+  TableStore::Save(other);
   plat::LogCapture log;
   TraySceneRun run(SavedFixture());
   run.Frames(1);
   EXPECT_FALSE(run.board().IsResumed());
-  EXPECT_TRUE(log.Contains("level_track"));
+  EXPECT_EQ(run.AnalyticsCount("level_track"), 1);
   EXPECT_EQ(run.board().CurrentStageIndex->Value(), 0);
   EXPECT_EQ(run.board().currentRequire()[0].currentCount, 0);
-  EXPECT_EQ(TraySaveStore::LoadTable().level, 1);
+  EXPECT_EQ(TableStore::Load().level, 1);
 }
 
 TEST(TraySavedBoard, PlayTimeSumsOverVisitsAndAFreshLevelStartsItAndTheFlagsOver) {
@@ -159,7 +160,7 @@ TEST(TraySavedBoard, PlayTimeSumsOverVisitsAndAFreshLevelStartsItAndTheFlagsOver
     EXPECT_TRUE(run.board().TableInfo().Value().useBooster);
     TableSave lost = run.board().TableInfo().Value();
     lost.table.clear();  // as after a loss
-    TraySaveStore::SaveTable(lost);
+    TableStore::Save(lost);
   }
   TraySceneRun run(SavedFixture());
   run.Frames(1);
@@ -205,9 +206,9 @@ TEST_P(TrayDamagedRecord, GivesAFreshStartOrItsReading) {
   const DamagedRecord& c = GetParam();
   plat::TemporaryDataFolder folder;
   PlayAndSave();
-  TableSave record = TraySaveStore::LoadTable();
+  TableSave record = TableStore::Load();
   c.damage(record);
-  TraySaveStore::SaveTable(record);
+  TableStore::Save(record);
   plat::LogCapture log;
   TraySceneRun run(SavedFixture());
   run.Frames(1);
@@ -217,7 +218,7 @@ TEST_P(TrayDamagedRecord, GivesAFreshStartOrItsReading) {
   if (c.discarded) {
     EXPECT_EQ(board.CurrentStageIndex->Value(), 0);
     EXPECT_EQ(board.CountSpawned, 3);
-    EXPECT_TRUE(log.Contains("level_track"));
+    EXPECT_EQ(run.AnalyticsCount("level_track"), 1);
     for (const auto& cell : board.grids) EXPECT_FALSE(cell->CurrentPack) << cell->gameObject().name();
   }
   if (c.check) c.check(board);

@@ -104,6 +104,11 @@ nlohmann::json PlayByPolicy(int32_t level, int seekingMoves, int maxMoves) {
     const auto drag = NextDrag(run.Dump(), move < seekingMoves);
     if (!drag) {
       Seconds(run, 1.5f);  // nothing fits: the lose check follows at rest
+      // From level 8 the loss first offers a booster, which the policy declines.
+      if (run.world().Find("NoSpaceGiveUp")) {
+        PlayScript("0.0 tap NoSpaceGiveUp\n");
+        Seconds(run, 0.5f);
+      }
       continue;
     }
     PlayScript("0.0 " + *drag + " 0.4\n");

@@ -12,6 +12,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/tray_ads_manager_api.h"
 #include "services/analytics/tray_event_tracker.h"
+#include "sibling_game/save/table_save.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"
@@ -115,18 +116,14 @@ class AdTile : public ::testing::Test {
     plat::sdk::Sdk::Install(run_.world(), plat::test::AdRigSettings(sims));
     ads_ = &plat::test::AddAdsObjects(run_.world());
     plat::test::StartAds(run_.world(), *ads_);
-    viewAds_ = false;
-    previous_ = AppEventTracker::SetViewAdsSink([this](bool v) { viewAds_ = v; });
+    TableInfoVariable::Instance()->MutableValue().isViewAds = false;
     tile_ = &dynamic_cast<ItemTileADS&>(PutTileItem(*run_.board().GetGrid({1, 1}), "TileAds"));
   }
-  ~AdTile() override { AppEventTracker::SetViewAdsSink(std::move(previous_)); }
   plat::sdk::AdMediationSimulator& sim() { return plat::sdk::Sdk::Get().adsSimulator(); }
 
   TraySceneRun run_{FixtureLevel(3, 3)};
   AdsManager* ads_ = nullptr;
   ItemTileADS* tile_ = nullptr;
-  bool viewAds_ = false;
-  std::function<void(bool)> previous_;
 };
 
 TEST_F(AdTile, OpensWhenTheAdGrantsAndMarksTheBoardAsAdViewed) {
@@ -134,7 +131,7 @@ TEST_F(AdTile, OpensWhenTheAdGrantsAndMarksTheBoardAsAdViewed) {
   const plat::Ref<ItemTileADS> tile = tile_;
   PlayScript("0.0 tap Cell_1_1\n");
   Seconds(run_, 0.1f);
-  EXPECT_TRUE(viewAds_);
+  EXPECT_TRUE(AppEventTracker::isViewAds());
   EXPECT_TRUE(tile) << "the ad is still on";
   Seconds(run_, 3);
   EXPECT_FALSE(tile);
@@ -152,7 +149,7 @@ TEST_F(AdTile, StaysWhenTheAdNeverGrantsAndAsksOnceWhileItsAdShows) {
   PlayScript("0.0 tap AdClose\n");
   Seconds(run_, 3);
   EXPECT_TRUE(tile);
-  EXPECT_TRUE(viewAds_);
+  EXPECT_TRUE(AppEventTracker::isViewAds());
 }
 
 TEST_F(AdTile, ACompletionAfterTheTileIsGoneDoesNothing) {

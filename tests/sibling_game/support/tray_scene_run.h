@@ -13,6 +13,7 @@
 
 #include "board/board_dump.h"
 #include "platform/random/random.h"
+#include "platform/sdk/analytics_simulator.h"
 #include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 #include "meta/player_record/player_data_variable.h"
@@ -40,6 +41,9 @@ class TraySceneRun {
     // The run stores into a data folder of its own, unless the caller keeps
     // one across runs (a restart: the stores load again from it).
     bool ownDataFolder = true;
+    // Analytics sends from the first frame, so the level's own reports are
+    // recorded (they are dropped while the SDK still starts).
+    bool readyAnalytics = false;
   };
 
   explicit TraySceneRun(Options options);
@@ -54,9 +58,12 @@ class TraySceneRun {
   nlohmann::json Dump() const;
   // The bus events raised so far, by name.
   int64_t EventCount(std::string_view name) const;
+  // The analytics events sent so far, by name (needs `readyAnalytics`).
+  int64_t AnalyticsCount(std::string_view name) const;
 
  private:
   std::optional<plat::TemporaryDataFolder> folder_;
+  const plat::sdk::AnalyticsSimulator* analytics_ = nullptr;
   Qorv::Tazzle::BoardEventRecorder events_;
   std::shared_ptr<PlayerDataVariable> record_;
   std::shared_ptr<plat::RandomSource> previousRandom_;

@@ -1,0 +1,10 @@
+#pragma once
+// The "tray" section of the shell report: the tray puzzle's level and stage,
+// its hearts and, while a level is shown, its HUD.
+#include "platform/json/json.h"
+
+namespace Qorv::Loftra {
+
+plat::Json TrayReport();
+
+}  // namespace Qorv::Loftra

@@ -1,0 +1,64 @@
+#include "sibling_game/manager/tray_start.h"
+
+#include "framework/core/bootstrap_objects.h"
+#include "framework/core/save_report.h"
+#include "framework/core/shell_report.h"
+#include "meta/player_record/energy_time.h"
+#include "meta/shell/game_manager.h"
+#include "meta/shell/global_canvas.h"
+#include "meta/settings/language_setting.h"
+#include "meta/shell/player_record_store.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/save_store.h"
+#include "platform/world/world.h"
+#include "sibling_game/manager/game_manager.h"
+#include "sibling_game/manager/tray_report.h"
+#include "sibling_game/scene/menu_scene.h"
+#include "sibling_game/scene/sample_scene.h"
+
+namespace Qorv::Loftra {
+
+bool IsTrayScene(std::string_view name) { return name == kSampleScene || name == kMenuScene; }
+
+void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
+  objects.Add(kTrayGameObject, [](plat::GameObject& object) {
+    object.AddComponent<GameManager>()->BindAssets();
+    auto* musicSource = object.AddComponent<plat::AudioSource>();
+    musicSource->SetLoop(true);
+    musicSource->SetPlayOnAwake(false);
+  });
+}
+
+void BuildTrayObjects(plat::World& world) {
+  VeltoEngine::Core::BootstrapObjects objects;
+  AddTrayObjects(objects);
+  plat::World::ConstructionScope construction(world);
+  objects.Build(world);
+}
+
+void RegisterTrayScenes(plat::World& world) { RegisterMenuScene(world); }
+
+void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
+  for (const char* key : {Tazzle::kPlayerRecordKey, kEnergyTimeKey, Tazzle::kCoinFreeTimeKey, Tazzle::kLanguageKey,
+                          Tazzle::kVibrateKey, Tazzle::kSoundKey, Tazzle::kMusicKey})
+    report.AddSaveKey(key);
+  report.Add(kTableSaveKey, [] {
+    return plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile).value_or(plat::Json());
+  });
+  for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
+    report.AddIntPreference(key);
+}
+
+void AddTrayReportSections(VeltoEngine::Core::ShellReport& report) {
+  report.Add("scenes", [] {
+    plat::Json scenes = plat::Json::array();
+    if (plat::World* world = plat::World::TryCurrent())
+      for (const plat::Scene* scene : world->scenes().LoadedScenes()) scenes.push_back(scene->name);
+    return scenes;
+  });
+  report.Add("tray", [] { return TrayReport(); });
+}
+
+}  // namespace Qorv::Loftra

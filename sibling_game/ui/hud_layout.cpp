@@ -1,0 +1,233 @@
+#include "sibling_game/ui/hud_layout.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/ui/ui_build.h"
+#include "platform/assets/asset_database.h"
+#include "platform/events/signal.h"
+#include "platform/localization/localization.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/world/world.h"
+#include "sibling_game/save/table_save.h"
+#include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/stage_ui.h"
+#include "meta/settings/panel_setting.h"
+#include "meta/settings/shell_ports.h"
+#include "meta/settings/settings_panel_layout.h"
+
+namespace Qorv::Loftra {
+namespace {
+
+using VeltoEngine::UI::AddButton;
+using VeltoEngine::UI::AddImage;
+using VeltoEngine::UI::AddLabel;
+using VeltoEngine::UI::AddRect;
+using VeltoEngine::UI::UIElement;
+
+std::string Tr(const char* key) { return plat::Localization::GetString("Game", key); }
+
+const plat::Color kInk{0.15f, 0.2f, 0.35f, 1};
+const plat::Color kPanel{1, 0.97f, 0.9f, 0.97f};
+const plat::Color kBarBack{0.85f, 0.85f, 0.9f, 1};
+const plat::Color kScoreFill{0.98f, 0.68f, 0.2f, 1};
+const plat::Color kStageFill{0.35f, 0.75f, 0.4f, 1};
+
+// Anchored to the top centre of the screen at `at`, once the canvas fits the
+// screen (its first frame).
+class TopAnchor final : public plat::Component {
+ public:
+  plat::Vec2 at;
+
+ protected:
+  void Start() override {
+    plat::RectTransform& rect = plat::RectTransform::Of(transform());
+    const plat::Vec2 size = rect.sizeDelta();
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+  }
+};
+
+plat::GameObject& Top(plat::GameObject& object, float x, float y) {
+  object.AddComponent<TopAnchor>()->at = {x, y};
+  return object;
+}
+
+plat::Slider& AddBar(plat::GameObject& parent, std::string name, float x, float y, plat::Vec2 size, plat::Color fill) {
+  plat::GameObject& back = Top(AddImage(parent, std::move(name), {}, size, kBarBack).gameObject(), x, y);
+  plat::Image& fillImage = AddImage(back, "Fill", {}, size, fill);
+  plat::RectTransform& fillRect = plat::RectTransform::Of(fillImage);
+  fillRect.SetSizeDelta({0, 0});  // the slider's anchors size it
+  auto* slider = back.AddComponent<plat::Slider>();
+  slider->SetFillRect(&fillRect);
+  slider->SetMinValue(0);
+  slider->SetMaxValue(1);
+  return *slider;
+}
+
+// A panel element, closed at start, holding a label.
+// A notice lets taps through to the board below it (the swap's pick-two
+// notice is up while the player taps the trays); a popup takes them.
+enum class Taps { PassThrough, Take };
+
+UIElement& AddBanner(plat::GameObject& parent, std::string name, plat::Vec2 size, std::string text,
+                     Taps taps = Taps::PassThrough) {
+  plat::Image& back = AddImage(parent, std::move(name), {0, 120}, size, kPanel);
+  plat::Text& label = AddLabel(back.gameObject(), "Text", {}, size, std::move(text), 44);
+  label.SetColor(kInk);
+  label.SetRaycastTarget(false);
+  back.SetRaycastTarget(taps == Taps::Take);
+  auto* element = back.gameObject().AddComponent<UIElement>();
+  back.gameObject().SetActive(false);
+  return *element;
+}
+
+void RegisterStageToggle() {
+  if (plat::TemplateLibrary::Find(kStageToggleTemplate)) return;
+  plat::TemplateLibrary::Register(kStageToggleTemplate, [](plat::GameObject& root) {
+    root.SetLayer(kUiLayer);
+    plat::RectTransform::Of(root.transform()).SetSizeDelta({44, 44});
+    auto* marker = root.AddComponent<StageUI>();
+    marker->image = root.AddComponent<plat::Image>();
+    marker->colorIndex = {plat::Color{0.8f, 0.8f, 0.85f, 1}, plat::Color{0.98f, 0.78f, 0.2f, 1},
+                          plat::Color{0.35f, 0.75f, 0.4f, 1}};
+    marker->text = &AddLabel(root, "Number", {}, {44, 44}, "", 26);
+    marker->text.Get()->SetColor(kInk);
+    marker->check = &AddLabel(root, "Check", {}, {44, 44}, "v", 28).gameObject();
+  });
+}
+
+// Opens the no-more-space offer when the HUD raises its event.
+class NoMoreSpaceOpener final : public plat::Component {
+ public:
+  plat::Ref<UIElement> offer;
+  plat::Ref<HUDManager> hud;
+  std::shared_ptr<plat::BoolGameEvent> event;
+
+ protected:
+  void OnEnable() override {
+    if (!event) return;
+    opened_ = event->AddListener([this](const bool& open) {
+      if (!open) return;
+      if (UIElement* o = offer.Get()) o->Show();
+      if (HUDManager* h = hud.Get()) h->NoMoreSpace(true);
+    });
+  }
+  void OnDisable() override { opened_.Cancel(); }
+
+ private:
+  plat::Subscription opened_;
+};
+
+// What the level settings panel's buttons do in the tray puzzle: retry pays
+// a heart, home leaves through back home (the board is kept).
+class HudSettingsActions final : public plat::Component, public Tazzle::ILevelHudActions {
+ public:
+  plat::Ref<HUDManager> hud;
+  void Retry() override {
+    if (HUDManager* h = hud.Get()) h->TryAgain(true);
+  }
+  void ExitGame() override {
+    if (HUDManager* h = hud.Get()) h->BackHome();
+  }
+};
+
+void BuildPopups(plat::GameObject& canvas, HUDManager& hud) {
+  const plat::Ref<HUDManager> self(&hud);
+  auto call = [self](auto action) {
+    return [self, action] {
+      if (HUDManager* h = self.Get()) action(*h);
+    };
+  };
+  UIElement& win = AddBanner(canvas, "PopupWin", {480, 360}, Tr("Level complete!"), Taps::Take);
+  AddButton(win.gameObject(), "PopupWinLeave", {0, -110}, {240, 80}, Tr("Continue"),
+            call([](HUDManager& h) { h.ExitGame(); }));
+  hud.popupWin = &win;
+  UIElement& lose = AddBanner(canvas, "PopupLose", {480, 360}, Tr("Out of space"), Taps::Take);
+  AddButton(lose.gameObject(), "PopupLoseLeave", {0, -110}, {240, 80}, Tr("Leave"),
+            call([](HUDManager& h) { h.ExitGame(); }));
+  hud.popupLose = &lose;
+
+  UIElement& offer = AddBanner(canvas, "NoSpaceOffer", {520, 400}, Tr("No more space! Use a booster?"), Taps::Take);
+  const plat::Ref<UIElement> offerRef(&offer);
+  AddButton(offer.gameObject(), "NoSpaceUseBooster", {-130, -120}, {220, 80}, Tr("Booster"), [offerRef] {
+    if (UIElement* o = offerRef.Get()) o->Close();
+  });
+  AddButton(offer.gameObject(), "NoSpaceGiveUp", {130, -120}, {220, 80}, Tr("Give up"), [self, offerRef] {
+    if (HUDManager* h = self.Get()) {
+      h->ProcessBooster(false);
+      h->NoMoreSpace(false);
+    }
+    if (UIElement* o = offerRef.Get()) o->Close();
+  });
+  hud.noMoreSpaceEvent = plat::AssetDatabase::GetOrCreate<plat::BoolGameEvent>(kNoMoreSpaceEventAsset);
+  auto* opener = canvas.AddComponent<NoMoreSpaceOpener>();
+  opener->offer = &offer;
+  opener->hud = &hud;
+  opener->event = hud.noMoreSpaceEvent;
+}
+
+}  // namespace
+
+HUDManager& BuildHud(plat::World& world) {
+  RegisterStageToggle();
+  plat::GameObject& canvas = *world.CreateGameObject("HUD");
+  canvas.SetLayer(kUiLayer);
+  canvas.AddComponent<plat::Canvas>();
+  canvas.AddComponent<plat::GraphicRaycaster>();
+  auto* hud = canvas.AddComponent<HUDManager>();
+  hud->currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
+  hud->currentStageIndex = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayStageIndexAsset);
+  hud->allowSwap = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kAllowSwapAsset);
+  hud->playerData = PlayerDataVariable::Instance();
+
+  plat::Text& level = AddLabel(canvas, "HudLevel", {}, {260, 60}, "", 40);
+  level.SetColor(kInk);
+  Top(level.gameObject(), 0, -35);
+  hud->textLevel = &level;
+
+  hud->progressRequire = &AddBar(canvas, "StageBar", 0, -80, {300, 10}, kStageFill);
+  plat::GameObject& strip = Top(AddRect(canvas, "StageStrip", {}, {300, 44}), 0, -80);
+  hud->parentStageToggle = &strip;
+  hud->templateStageToggle = plat::TemplateLibrary::Find(kStageToggleTemplate);
+
+  hud->progressScore = &AddBar(canvas, "ScoreBar", -60, -125, {200, 16}, kScoreFill);
+  plat::Text& percent = AddLabel(canvas, "ScorePercent", {}, {90, 36}, "", 24);
+  percent.SetColor(kInk);
+  Top(percent.gameObject(), 85, -125);
+  hud->scorePercent = &percent;
+  plat::Button& bonus = AddButton(canvas, "HudBonus", {}, {100, 40}, Tr("Bonus"), [] {});
+  Top(bonus.gameObject(), 190, -125);
+  hud->scoreObject = &bonus;
+
+  hud->textCompleteStage = &AddBanner(canvas, "StageComplete", {440, 110}, Tr("Stage complete!"));
+  hud->winText = &AddBanner(canvas, "WinText", {440, 110}, Tr("You win!"));
+  hud->adsBreak = &AddBanner(canvas, "AdsBreak", {480, 110}, Tr("Ad break"));
+  hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, Tr("Pick two trays to swap"));
+  BuildPopups(canvas, *hud);
+
+  // The settings panel over the level: its home button leaves through back
+  // home, its retry pays a heart; its own rules make them interactable.
+  canvas.AddComponent<HudSettingsActions>()->hud = hud;
+  Tazzle::PanelSetting& settings = Tazzle::BuildLevelSettingsPanel(canvas);
+  settings.gameObject().SetActive(false);
+  plat::Button& open = AddButton(canvas, "HudSettings", {}, {70, 50}, "=", [ref = plat::Ref<Tazzle::PanelSetting>(&settings)] {
+    if (Tazzle::PanelSetting* panel = ref.Get())
+      if (auto* element = panel->gameObject().GetComponent<UIElement>()) element->Show();
+  });
+  Top(open.gameObject(), -220, -35);
+  return *hud;
+}
+
+}  // namespace Qorv::Loftra
