@@ -2,6 +2,7 @@
 
 #include "platform/json/json_codec.h"
 #include "sibling_game/manager/game_manager.h"
+#include "sibling_game/ui/shell_report.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -23,6 +24,7 @@ plat::Json TrayReport() {
   tray["currentLevel"] = manager->currentLevel->Value();
   tray["currentStageIndex"] = manager->currentStageIndex->Value();
   tray["hearts"] = Hearts(*manager);
+  tray["globalCanvas"] = GlobalCanvasReport();
   return tray;
 }
 

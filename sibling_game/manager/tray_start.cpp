@@ -16,6 +16,8 @@
 #include "sibling_game/manager/tray_report.h"
 #include "sibling_game/scene/menu_scene.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/global_canvas.h"
+#include "sibling_game/ui/global_canvas_layout.h"
 
 namespace Qorv::Loftra {
 
@@ -28,6 +30,7 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     musicSource->SetLoop(true);
     musicSource->SetPlayOnAwake(false);
   });
+  objects.Add(kTrayCanvasObject, [](plat::GameObject& object) { BuildTrayGlobalCanvas(object); });
 }
 
 void BuildTrayObjects(plat::World& world) {
@@ -47,6 +50,7 @@ void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
     return plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile).value_or(plat::Json());
   });
   for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference}) report.AddIntPreference(key);
+  report.AddIntPreference(kEnableLogPreference);
 }
 
 void AddTrayReportSections(VeltoEngine::Core::ShellReport& report) {
