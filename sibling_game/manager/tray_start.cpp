@@ -18,6 +18,7 @@
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/ui/global_canvas.h"
 #include "sibling_game/ui/global_canvas_layout.h"
+#include "sibling_game/ui/sound_controller.h"
 
 namespace Qorv::Loftra {
 
@@ -29,6 +30,7 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     auto* musicSource = object.AddComponent<plat::AudioSource>();
     musicSource->SetLoop(true);
     musicSource->SetPlayOnAwake(false);
+    object.AddComponent<SoundController>()->isMusic = true;
   });
   objects.Add(kTrayCanvasObject, [](plat::GameObject& object) { BuildTrayGlobalCanvas(object); });
 }
