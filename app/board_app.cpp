@@ -5,6 +5,7 @@
 #include "board/level_data/level_data_loader.h"
 #include "board/level_manager.h"
 #include "board/level_scene/mugvale_scene.h"
+#include "meta/hud/hud_layout.h"
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
 #include "platform/world/world.h"
@@ -23,8 +24,11 @@ int CheckLevelDataFolder(const std::string& dir) {
 
 void SetUpBoard(plat::World& world, const std::string& levelDataDir) {
   auto data = std::make_shared<const Qorv::Tazzle::LevelDataSet>(Qorv::Tazzle::LoadLevelData(levelDataDir));
-  Qorv::Tazzle::RegisterMugvaleScene(world, data);
-  Qorv::Tazzle::RegisterAutoPlayScene(world, std::move(data));
+  // The shell joins the level scene and its auto-play copy with its HUD.
+  Qorv::Tazzle::LevelSceneObjects shell;
+  Qorv::Tazzle::AddHudObjects(shell);
+  Qorv::Tazzle::RegisterMugvaleScene(world, data, shell);
+  Qorv::Tazzle::RegisterAutoPlayScene(world, std::move(data), std::move(shell));
 }
 
 void SetCurrentLevel(int32_t level) {

@@ -20,7 +20,7 @@ inline constexpr const char* kDefaultLevelDataDir = TAZZLE_SOURCE_DIR "/data";
 int CheckLevelDataFolder(const std::string& dir);
 
 // Loads the level data (falling back to the built-in levels when refused)
-// and registers the level scene and its auto-play copy.
+// and registers the level scene and its auto-play copy, both with the HUD.
 void SetUpBoard(plat::World& world, const std::string& levelDataDir);
 
 // Sets the shared current level (1-based): the level scene plays it and the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "meta/hud/hud_report.h"
 #include "meta/shell/shell_objects.h"
 #include "meta/shell/shop_products.h"
 #include "meta/shell/store_report_sections.h"
@@ -62,6 +63,7 @@ VeltoEngine::Core::ShellReport GameShellReport(bool trayRun) {
   } else {
     Qorv::Tazzle::AddShellReportSections(report);
     Qorv::Tazzle::AddStoreReportSections(report);
+    Qorv::Tazzle::AddHudReportSection(report);
   }
   return report;
 }

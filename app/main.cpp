@@ -19,6 +19,7 @@
 #include "app/shell_data.h"
 #include "app/bootstrap_scene.h"
 #include "app/tray_app.h"
+#include "platform/audio/audio_clips.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
 
   if (!data_dir.empty()) plat::DataFolder::SetRoot(data_dir);
   plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization");
+  plat::AudioClips::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/audio");
 
   plat::World world({.fixed_delta = 1.0f / 60.0f, .seed = seed});
   if (!clock_start.empty()) {
@@ -187,12 +189,15 @@ int main(int argc, char** argv) {
   options.fixedStep = !screenshot.empty();
   options.maxFrames = *frames_option || !windowed || !screenshot.empty() ? frames : -1;
   options.screenshotPath = screenshot;
+  // Sound follows the real clock: a run at the fixed step (a screenshot) is silent.
+  options.sound = windowed && screenshot.empty();
   if (drawn && desktop.Open(options)) {
     if (!window_script.empty()) desktop.PlayScript(std::move(window_script));
     if (const int status = desktop.Run(); status != 0) return status;
   } else if (drawn && !screenshot.empty()) {
     return 3;  // nothing to draw the screenshot with; the reason is logged
   } else {
+    plat::Log::Info("Audio: a headless run plays no sound");
     if (drawn) {
       plat::Log::Warning("tazzle: no window could be opened; running headless");
       plat::InputSystem::Get().AddBackend(std::make_unique<plat::ScriptedInput>(std::move(window_script)));

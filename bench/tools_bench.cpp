@@ -21,6 +21,7 @@
 #include "platform/world/world.h"
 #include "tools/bot/automation.h"
 #include "tools/bot/automation_panel.h"
+#include "meta/hud/hud_layout.h"
 #include "tools/bot/automation_run.h"
 #include "tools/packing/max_rects_bin.h"
 #include "tools/packing/rect_packer.h"
@@ -89,7 +90,9 @@ void BM_BotPlaysEveryShippedLevel(benchmark::State& state) {
   double wall = 0;
   for (auto _ : state) {
     plat::World world;
-    Qorv::Tazzle::RegisterAutoPlayScene(world, data);
+    Qorv::Tazzle::LevelSceneObjects hud;
+    Qorv::Tazzle::AddHudObjects(hud);
+    Qorv::Tazzle::RegisterAutoPlayScene(world, data, std::move(hud));
     Qorv::Tazzle::Automation* bot = Qorv::Tazzle::CreateAutomation();
     const auto start = std::chrono::steady_clock::now();
     const auto result = Qorv::Tazzle::RunAutomation(world, *bot, {.range = {1, levels}, .passes = 1,

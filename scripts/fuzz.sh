@@ -26,6 +26,7 @@ declare -A seeds=(
   [fuzz_daily_reward]="data/daily_reward.json"
   [fuzz_store_products]="data/store/products.json"
   [fuzz_table_save]=""
+  [fuzz_clip_list]="data/audio/clips.json"
 )
 targets=${FUZZ_TARGETS:-${!seeds[*]}}
 

@@ -8,6 +8,7 @@
 #include "board/level_data/game_config.h"
 #include "board/elements/box_coffee_behavior.h"
 #include "board/elements/coffee_item.h"
+#include "board/level_scene/board_sounds.h"
 #include "framework/fx/color_control.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/physics/box_collider.h"
@@ -26,6 +27,10 @@
 
 namespace Qorv::Tazzle {
 namespace {
+
+// A cup's jump into its box lasts this long (BoxCoffeeBehavior::AddCoffee):
+// its sound is the landing.
+constexpr float kCupLandingDelay = 0.5f;
 
 // Columns of cup places per box type (rows of `columns` places along x).
 constexpr std::array<int, 3> kPlaceColumns{2, 3, 5};
@@ -142,7 +147,9 @@ void BuildBox(plat::GameObject& root, int32_t type) {
 
   for (const plat::Vec3& origin : CoverRayOrigins(type)) box->rays.emplace_back(&Child(root, "Ray", origin));
 
-  box->startJumpPlayer = root.AddComponent<plat::FeedbackPlayer>();
+  auto* startJump = root.AddComponent<plat::FeedbackPlayer>();
+  AddSoundStep(*startJump, kBoxJumpClip);
+  box->startJumpPlayer = startJump;
   box->startFlyPlayer = root.AddComponent<plat::FeedbackPlayer>();
   box->boosterPlayer = root.AddComponent<plat::FeedbackPlayer>();
 }
@@ -155,7 +162,9 @@ void BuildCup(plat::GameObject& root) {
   cup->meshFilters.emplace_back(model.GetComponent<plat::MeshFilter>());
   for (int32_t look = 0; look < kLookCount; ++look)
     cup->meshCollection.push_back(BlockMesh("Cup" + std::to_string(look), {0.35f, 0.5f, 0.35f}, LookColor(look)));
-  cup->jumpPlayer = root.AddComponent<plat::FeedbackPlayer>();
+  auto* jump = root.AddComponent<plat::FeedbackPlayer>();
+  AddSoundStep(*jump, kCupLandClip, kCupLandingDelay);
+  cup->jumpPlayer = jump;
 }
 
 void BuildMap(plat::GameObject& root) {

@@ -1,18 +1,21 @@
 #include "board/level_scene/mugvale_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "board/level_data/game_config.h"
 #include "board/level_data/level_difficulty_config.h"
 #include "board/level_manager.h"
 #include "board/level_scene/baking_tool.h"
 #include "board/level_scene/layout_objects.h"
+#include "board/level_scene/board_sounds.h"
 #include "board/level_scene/board_templates.h"
 #include "board/obstacles/obstacle_templates.h"
 #include "board/elements/slot_bar.h"
 #include "board/elements/slot_conveyor.h"
 #include "platform/assets/asset_database.h"
 #include "platform/camera/camera.h"
+#include "platform/fx/feedback_player.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
@@ -71,6 +74,12 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
         BlockMesh("BarSlotLock", {kBarSpacing * 0.8f, 0.3f, 1.4f}, {0.35f, 0.35f, 0.4f, 1}));
     cover->AddComponent<plat::MeshRenderer>();
     auto* slot = object->AddComponent<SlotBar>();
+    auto* drop = object->AddComponent<plat::FeedbackPlayer>();
+    AddSoundStep(*drop, kBoxLandClip);
+    slot->dropPlayer = drop;
+    auto* collect = object->AddComponent<plat::FeedbackPlayer>();
+    AddSoundStep(*collect, kBoxFullClip);
+    slot->collectPlayer = collect;
     slot->adsLayer = cover;
     slot->spline = path;
     slot->IsLock = i >= kBarSlotCount - kLockedBarSlots;
@@ -81,9 +90,11 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
 
 }  // namespace
 
-void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
+void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSceneObjects& added) {
   RegisterSceneTemplates();
   BuildCamera(world);
+
+  AddLevelMusic(*world.CreateGameObject("Music"));
 
   plat::GameObject* level = world.CreateGameObject("LevelManager");
   auto* board = level->AddComponent<LevelManager>();
@@ -114,11 +125,12 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data) {
   plat::GameObject* layouts = world.CreateGameObject("Layouts", &level->transform());
   board->oldVisualLevel = BuildLayoutObjects(data.layouts.oldVisualLevel, &layouts->transform());
   board->newVisualLevel = BuildLayoutObjects(data.layouts.newVisualLevel, &layouts->transform());
+  added.Build(world);
 }
 
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
-  world.scenes().Register(kMugvaleScene, [data](plat::World& w, plat::Scene&) {
-    if (data) BuildLevelScene(w, *data);
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, LevelSceneObjects added) {
+  world.scenes().Register(kMugvaleScene, [data, added = std::move(added)](plat::World& w, plat::Scene&) {
+    if (data) BuildLevelScene(w, *data, added);
   });
 }
 

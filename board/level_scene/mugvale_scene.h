@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/level_data/level_data_set.h"
+#include "board/level_scene/level_scene_objects.h"
 
 namespace plat {
 class World;
@@ -20,11 +21,13 @@ inline constexpr int kBarSlotCount = 7;
 inline constexpr int kLockedBarSlots = 2;  // the last two
 
 // Registers the scene; each load builds it from `data` (its layout templates
-// become the controller's template lists).
-void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
+// become the controller's template lists), then the objects of `added`.
+void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data,
+                          LevelSceneObjects added = {});
 
-// The level scene's objects, built into the current World from `data`; the
-// level scene's copies (the auto-play copy) build theirs with it.
-void BuildLevelScene(plat::World& world, const LevelDataSet& data);
+// The level scene's objects, built into the current World from `data`, then
+// the objects of `added`; the level scene's copies (the auto-play copy)
+// build theirs with it.
+void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSceneObjects& added = {});
 
 }  // namespace Qorv::Tazzle

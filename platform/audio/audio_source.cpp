@@ -19,6 +19,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
+  ++play_serial_;  // wraps through unsigned arithmetic; only a change matters
 }
 
 void AudioSource::Pause() {
@@ -40,7 +41,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Log::Warning("Can not play a disabled audio source (" + name() + ")");
     return;
   }
-  one_shots_.push_back({std::move(clip), volume_scale, 0});
+  one_shots_.push_back({std::move(clip), volume_scale, 0, ++one_shot_serial_});
 }
 
 void AudioSource::Advance(float dt) {

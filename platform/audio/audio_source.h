@@ -3,6 +3,7 @@
 // play from: clip, volume, loop, playing or paused, and the play position,
 // which advances in the frame loop on real (unscaled) time. A source that is
 // not active and enabled cannot start playing; disabling one stops it.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct OneShot {
   std::shared_ptr<const AudioClip> clip;
   float volumeScale = 1;
   float time = 0;  // seconds played
+  uint32_t serial = 0;  // tells one-shots of a source apart (a backend follows each)
 };
 
 class AudioSource final : public Component {
@@ -48,6 +50,8 @@ class AudioSource final : public Component {
   float time() const { return time_; }
   void SetTime(float seconds) { time_ = seconds > 0 ? seconds : 0.0f; }
   const std::vector<OneShot>& oneShots() const { return one_shots_; }
+  // Counts the calls of Play(): a backend restarts its sound when it moves on.
+  uint32_t playSerial() const { return play_serial_; }
 
   // One frame of playback of `dt` real seconds (the frame loop calls it).
   void Advance(float dt);
@@ -66,6 +70,8 @@ class AudioSource final : public Component {
   bool playing_ = false;
   bool paused_ = false;
   float time_ = 0;
+  uint32_t play_serial_ = 0;
+  uint32_t one_shot_serial_ = 0;
   std::vector<OneShot> one_shots_;
 };
 

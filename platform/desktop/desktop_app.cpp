@@ -41,6 +41,7 @@ bool DesktopApp::Open(const DesktopOptions& options) {
   }
   imgui_started_ = true;
   input_ = std::make_unique<SdlInput>(world_.System<InputSystem>());
+  if (options.sound) audio_ = OpenAudioOutput(options.audio);
   Screen::SetSize(window_.width(), window_.height());
   return true;
 }
@@ -71,6 +72,7 @@ bool DesktopApp::RunFrame() {
   // The screen follows the window, and the cameras' aspect the screen.
   Screen::SetSize(window_.width(), window_.height());
   world_.Step(delta);
+  audio_->Follow(world_);
   if (world_.QuitRequested()) return false;
   ++frames_;
   const bool last = options_.maxFrames >= 0 && frames_ >= options_.maxFrames;

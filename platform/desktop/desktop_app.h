@@ -2,13 +2,15 @@
 // The desktop backend's frame loop around a World: a window (or an
 // off-screen context), SDL input fed to the engine, frames paced at the
 // engine's target frame rate on the real clock, the 3D scene and the UI
-// drawn after every step, and the last frame kept as a PNG on request.
+// drawn and the sound brought in line after every step, and the last frame
+// kept as a PNG on request.
 // Closing the window quits through the engine's quit step.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/desktop/audio_output.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
@@ -33,6 +35,9 @@ struct DesktopOptions {
   bool fixedStep = false;
   int64_t maxFrames = -1;  // run until the window is closed
   std::string screenshotPath;  // the last frame is written here as PNG
+  // Play the engine's sound on the sound device (else the null output).
+  bool sound = false;
+  AudioOptions audio;
 };
 
 class DesktopApp {
@@ -60,6 +65,7 @@ class DesktopApp {
   void SetCaptureEveryFrame(bool capture) { capture_every_frame_ = capture; }
 
   Window& window() { return window_; }
+  AudioOutput& audio() { return *audio_; }
 
  private:
   void PumpEvents();
@@ -69,6 +75,7 @@ class DesktopApp {
   World& world_;
   DesktopOptions options_;
   Window window_;
+  std::unique_ptr<AudioOutput> audio_ = std::make_unique<NullAudioOutput>();
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<ScriptedWindowInput> script_;
   FramePacer pacer_;

@@ -249,7 +249,7 @@ void AdMediationSimulator::ShowAd(AdUnitFormat format, std::string_view adUnitId
     Deliver(format, &AdCallbacks::displayFailed, unit, ErrorOf(*failure, info.networkName), info);
     return;
   }
-  showing_.emplace();
+  showing_ = Showing();  // not emplace(): clang rejects it for a nested type with member initialisers
   showing_->format = format;
   showing_->info = info;
   showing_->shownAt = Now();

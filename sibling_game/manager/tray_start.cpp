@@ -46,12 +46,13 @@ void RegisterTrayScenes(plat::World& world) { RegisterMenuScene(world); }
 
 void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {Tazzle::kPlayerRecordKey, kEnergyTimeKey, Tazzle::kCoinFreeTimeKey, kLanguageKey,
-                          Tazzle::kVibrateKey, Tazzle::kSoundKey, Tazzle::kMusicKey, kPaidMatchKey})
+                          Tazzle::kVibrateKey, Tazzle::kSoundKey, Tazzle::kMusicKey})
     report.AddSaveKey(key);
   report.Add(kTableSaveKey, [] {
     return plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile).value_or(plat::Json());
   });
-  for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference}) report.AddIntPreference(key);
+  for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
+    report.AddIntPreference(key);
   report.AddIntPreference(kEnableLogPreference);
 }
 

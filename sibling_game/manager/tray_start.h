@@ -30,8 +30,8 @@ void BuildTrayObjects(plat::World& world);
 // "Menu" (the level scene registers with the tray data).
 void RegisterTrayScenes(plat::World& world);
 // "Main", "EnergyTime", "CoinFreeTime", "Language", "Vibrate", "Sound",
-// "Music", "PaidMatch", "Table" (read from "SaveFile1") and the preferences
-// "AdjustE" and "Tutorial".
+// "Music", "Table" (read from "SaveFile1") and the preferences "AdjustE",
+// "Tutorial" and "PaidMatch".
 void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report);
 // "scenes" and "tray".
 void AddTrayReportSections(VeltoEngine::Core::ShellReport& report);

@@ -28,7 +28,7 @@ constexpr float kShrinkDelay = 0.5f;
 constexpr float kShrinkTime = 0.5f;
 constexpr float kShrunkScale = 0.7f;
 constexpr float kCellPitch = 120;
-constexpr float kStripY = -240;
+constexpr float kStripY = -840;  // below the trays
 constexpr plat::Vec2 kCellSize{96, 96};
 
 void AddToDirty(int32_t delta) {

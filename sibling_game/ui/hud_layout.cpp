@@ -6,6 +6,7 @@
 #include "framework/ui/ui_build.h"
 #include "platform/assets/asset_database.h"
 #include "platform/events/signal.h"
+#include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -30,18 +31,33 @@ using VeltoEngine::UI::AddLabel;
 using VeltoEngine::UI::AddRect;
 using VeltoEngine::UI::UIElement;
 
+std::string Tr(const char* key) { return plat::Localization::GetString("Game", key); }
+
 const plat::Color kInk{0.15f, 0.2f, 0.35f, 1};
 const plat::Color kPanel{1, 0.97f, 0.9f, 0.97f};
 const plat::Color kBarBack{0.85f, 0.85f, 0.9f, 1};
 const plat::Color kScoreFill{0.98f, 0.68f, 0.2f, 1};
 const plat::Color kStageFill{0.35f, 0.75f, 0.4f, 1};
 
-// Anchored to the top centre of the screen, `y` below it.
+// Anchored to the top centre of the screen at `at`, once the canvas fits the
+// screen (its first frame).
+class TopAnchor final : public plat::Component {
+ public:
+  plat::Vec2 at;
+
+ protected:
+  void Start() override {
+    plat::RectTransform& rect = plat::RectTransform::Of(transform());
+    const plat::Vec2 size = rect.sizeDelta();
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+  }
+};
+
 plat::GameObject& Top(plat::GameObject& object, float x, float y) {
-  plat::RectTransform& rect = plat::RectTransform::Of(object.transform());
-  rect.SetAnchorMin({0.5f, 1});
-  rect.SetAnchorMax({0.5f, 1});
-  rect.SetAnchoredPosition({x, y});
+  object.AddComponent<TopAnchor>()->at = {x, y};
   return object;
 }
 
@@ -49,6 +65,7 @@ plat::Slider& AddBar(plat::GameObject& parent, std::string name, float x, float 
   plat::GameObject& back = Top(AddImage(parent, std::move(name), {}, size, kBarBack).gameObject(), x, y);
   plat::Image& fillImage = AddImage(back, "Fill", {}, size, fill);
   plat::RectTransform& fillRect = plat::RectTransform::Of(fillImage);
+  fillRect.SetSizeDelta({0, 0});  // the slider's anchors size it
   auto* slider = back.AddComponent<plat::Slider>();
   slider->SetFillRect(&fillRect);
   slider->SetMinValue(0);
@@ -109,21 +126,21 @@ void BuildPopups(plat::GameObject& canvas, HUDManager& hud) {
       if (HUDManager* h = self.Get()) action(*h);
     };
   };
-  UIElement& win = AddBanner(canvas, "PopupWin", {480, 360}, "Level complete!");
-  AddButton(win.gameObject(), "PopupWinLeave", {0, -110}, {240, 80}, "Continue",
+  UIElement& win = AddBanner(canvas, "PopupWin", {480, 360}, Tr("Level complete!"));
+  AddButton(win.gameObject(), "PopupWinLeave", {0, -110}, {240, 80}, Tr("Continue"),
             call([](HUDManager& h) { h.ExitGame(); }));
   hud.popupWin = &win;
-  UIElement& lose = AddBanner(canvas, "PopupLose", {480, 360}, "Out of space");
-  AddButton(lose.gameObject(), "PopupLoseLeave", {0, -110}, {240, 80}, "Leave",
+  UIElement& lose = AddBanner(canvas, "PopupLose", {480, 360}, Tr("Out of space"));
+  AddButton(lose.gameObject(), "PopupLoseLeave", {0, -110}, {240, 80}, Tr("Leave"),
             call([](HUDManager& h) { h.ExitGame(); }));
   hud.popupLose = &lose;
 
-  UIElement& offer = AddBanner(canvas, "NoSpaceOffer", {520, 400}, "No more space! Use a booster?");
+  UIElement& offer = AddBanner(canvas, "NoSpaceOffer", {520, 400}, Tr("No more space! Use a booster?"));
   const plat::Ref<UIElement> offerRef(&offer);
-  AddButton(offer.gameObject(), "NoSpaceUseBooster", {-130, -120}, {220, 80}, "Booster", [offerRef] {
+  AddButton(offer.gameObject(), "NoSpaceUseBooster", {-130, -120}, {220, 80}, Tr("Booster"), [offerRef] {
     if (UIElement* o = offerRef.Get()) o->Close();
   });
-  AddButton(offer.gameObject(), "NoSpaceGiveUp", {130, -120}, {220, 80}, "Give up", [self, offerRef] {
+  AddButton(offer.gameObject(), "NoSpaceGiveUp", {130, -120}, {220, 80}, Tr("Give up"), [self, offerRef] {
     if (HUDManager* h = self.Get()) {
       h->ProcessBooster(false);
       h->NoMoreSpace(false);
@@ -153,27 +170,27 @@ HUDManager& BuildHud(plat::World& world) {
 
   plat::Text& level = AddLabel(canvas, "HudLevel", {}, {260, 60}, "", 40);
   level.SetColor(kInk);
-  Top(level.gameObject(), 0, -45);
+  Top(level.gameObject(), 0, -35);
   hud->textLevel = &level;
 
-  hud->progressRequire = &AddBar(canvas, "StageBar", 0, -105, {300, 10}, kStageFill);
-  plat::GameObject& strip = Top(AddRect(canvas, "StageStrip", {}, {300, 44}), 0, -105);
+  hud->progressRequire = &AddBar(canvas, "StageBar", 0, -80, {300, 10}, kStageFill);
+  plat::GameObject& strip = Top(AddRect(canvas, "StageStrip", {}, {300, 44}), 0, -80);
   hud->parentStageToggle = &strip;
   hud->templateStageToggle = plat::TemplateLibrary::Find(kStageToggleTemplate);
 
-  hud->progressScore = &AddBar(canvas, "ScoreBar", -170, -160, {200, 18}, kScoreFill);
-  plat::Text& percent = AddLabel(canvas, "ScorePercent", {}, {100, 40}, "", 26);
+  hud->progressScore = &AddBar(canvas, "ScoreBar", -60, -125, {200, 16}, kScoreFill);
+  plat::Text& percent = AddLabel(canvas, "ScorePercent", {}, {90, 36}, "", 24);
   percent.SetColor(kInk);
-  Top(percent.gameObject(), -170, -190);
+  Top(percent.gameObject(), 85, -125);
   hud->scorePercent = &percent;
-  plat::Button& bonus = AddButton(canvas, "HudBonus", {}, {80, 50}, "Bonus", [] {});
-  Top(bonus.gameObject(), -30, -165);
+  plat::Button& bonus = AddButton(canvas, "HudBonus", {}, {100, 40}, Tr("Bonus"), [] {});
+  Top(bonus.gameObject(), 190, -125);
   hud->scoreObject = &bonus;
 
-  hud->textCompleteStage = &AddBanner(canvas, "StageComplete", {440, 110}, "Stage complete!");
-  hud->winText = &AddBanner(canvas, "WinText", {440, 110}, "You win!");
-  hud->adsBreak = &AddBanner(canvas, "AdsBreak", {480, 110}, "Ad break");
-  hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, "Pick two trays to swap");
+  hud->textCompleteStage = &AddBanner(canvas, "StageComplete", {440, 110}, Tr("Stage complete!"));
+  hud->winText = &AddBanner(canvas, "WinText", {440, 110}, Tr("You win!"));
+  hud->adsBreak = &AddBanner(canvas, "AdsBreak", {480, 110}, Tr("Ad break"));
+  hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, Tr("Pick two trays to swap"));
   BuildPopups(canvas, *hud);
   return *hud;
 }

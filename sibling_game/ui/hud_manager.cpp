@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/events/event_bus.h"
+#include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr float kAdsBreakDelay = 2;
 constexpr float kWinBannerDelay = 3;
 constexpr float kWinBannerTime = 2;
-constexpr float kMarkerSpan = 280;  // from the first stage marker to the last
+constexpr float kMarkerSpan = 240;  // from the first stage marker to the last
 
 void Show(const plat::Ref<VeltoEngine::UI::UIElement>& element) {
   if (VeltoEngine::UI::UIElement* panel = element.Get()) panel->Show();
@@ -46,6 +47,10 @@ void Close(const plat::Ref<VeltoEngine::UI::UIElement>& element) {
 int32_t BoardLevel(const plat::IntVariable* level) {
   if (const LevelManager* board = LevelManager::InstanceRaw()) return board->LevelNumber();
   return level ? level->Value() : 0;
+}
+
+std::string LevelText(int32_t level) {
+  return plat::Localization::GetString("Game", "Level") + " " + std::to_string(level);
 }
 
 void EmptySavedBoard() {
@@ -101,13 +106,13 @@ void HUDManager::UpdateView() {
   if (plat::Button* bonus = scoreObject.Get()) bonus->SetInteractable(score >= kBonusScore);
   if (plat::Text* percent = scorePercent.Get()) percent->SetText(std::to_string(score) + "%");
   if (plat::Slider* bar = progressScore.Get()) bar->SetValueWithoutNotify(static_cast<float>(score) / kBonusScore);
-  if (plat::Text* level = textLevel.Get()) level->SetText("Level " + std::to_string(BoardLevel(currentLevel.get())));
+  if (plat::Text* level = textLevel.Get()) level->SetText(LevelText(BoardLevel(currentLevel.get())));
   RedrawStages();
 }
 
 void HUDManager::UpdateProgress() {
   ++redraws;
-  if (plat::Text* level = textLevel.Get()) level->SetText("Level " + std::to_string(BoardLevel(currentLevel.get())));
+  if (plat::Text* level = textLevel.Get()) level->SetText(LevelText(BoardLevel(currentLevel.get())));
   RedrawStages();
 }
 

@@ -17,6 +17,10 @@
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/stage_ui.h"
+#include "platform/input/ui_hit_registry.h"
+#include <optional>
 
 namespace plat::desktop::testing {
 namespace {
@@ -73,6 +77,37 @@ TEST_F(TraySceneTest, LevelsOneAndSixUseDifferentSkins) {
   const Color sixth = CellPixel(1, 1);
   EXPECT_LE(ColorDistance(sixth, SkinColor(6)), 40);
   EXPECT_GT(ColorDistance(first, sixth), 20);
+}
+
+// The HUD over level 9: the level label's ink, three stage markers in their
+// state colours (the first in progress), and, after a loss from level 8 on,
+// the no-more-space offer drawn over the board.
+TEST_F(TraySceneTest, TheHudAndTheNoMoreSpaceOfferAreDrawn) {
+  Start(9);
+  if (HasFatalFailure()) return;
+  Qorv::Loftra::HUDManager& hud = *Qorv::Loftra::HUDManager::InstanceRaw();
+  ASSERT_EQ(hud.ToggleStages.size(), 3U);
+  for (size_t i = 0; i < 3; ++i) {
+    const Qorv::Loftra::StageUI& marker = *hud.ToggleStages[i].Get();
+    const std::optional<Vec2> at = UiHitRegistry::Get().AimPoint(marker.gameObject());
+    ASSERT_TRUE(at) << i;
+    const Color expected = marker.colorIndex[i == 0 ? 1 : 0];
+    // Beside the number, inside the marker.
+    EXPECT_LE(ColorDistance(PixelAt(*at + Vec2{-16, -16}), expected), 40) << "marker " << i;
+  }
+  const std::optional<Vec2> level = UiHitRegistry::Get().AimPoint(hud.textLevel.Get()->gameObject());
+  ASSERT_TRUE(level);
+
+  LevelManager::InstanceRaw()->currentLevel->SetRawValue(8);
+  LevelManager::InstanceRaw()->FailedLevel();
+  ASSERT_TRUE(RunFrames(30));
+  const GameObject* offer = hud.transform().Find("NoSpaceOffer") ? &hud.transform().Find("NoSpaceOffer")->gameObject()
+                                                                 : nullptr;
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->activeInHierarchy()) << "the offer opens on the loss";
+  const std::optional<Vec2> centre = UiHitRegistry::Get().AimPoint(*offer);
+  ASSERT_TRUE(centre);
+  EXPECT_LE(ColorDistance(PixelAt(*centre + Vec2{-200, 60}), Color{1, 0.97f, 0.9f, 1}), 40) << "its panel";
 }
 
 }  // namespace

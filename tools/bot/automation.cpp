@@ -17,22 +17,19 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/world/world.h"
-#include "tools/bot/hud_revive_stand_in.h"
 
 namespace Qorv::Tazzle {
 namespace {
 
-// The revive of the level HUD: the first loaded, active implementation; the
-// stand-in when no HUD is loaded.
-ILevelRevive& FindRevive() {
-  static HudReviveStandIn standIn;
+// The revive of the level HUD: the first loaded, active implementation.
+ILevelRevive* FindRevive() {
   if (plat::World* world = plat::World::TryCurrent()) {
     for (plat::Component* component : world->FindObjectsOfType<plat::Component>()) {
       auto* revive = dynamic_cast<ILevelRevive*>(component);
-      if (revive && component->IsActiveAndEnabled()) return *revive;
+      if (revive && component->IsActiveAndEnabled()) return revive;
     }
   }
-  return standIn;
+  return nullptr;
 }
 
 bool IsTappable(const BoxCoffeeBehavior* box) { return box && box->IsActive && box->gameObject().activeInHierarchy(); }
@@ -54,7 +51,10 @@ void Automation::OnDisable() {
 }
 
 void Automation::OnBusEvent(const CompleteEvent&) { completeLevel = true; }
-void Automation::OnBusEvent(const FailEvent&) { FindRevive().Revive(); }
+void Automation::OnBusEvent(const FailEvent&) {
+  if (ILevelRevive* revive = FindRevive()) revive->Revive();
+  else plat::Log::Error("Automation: the level scene has no HUD to revive the level with");
+}
 void Automation::OnBusEvent(const ReviveEvent&) { countRevieve += 1; }
 
 void Automation::StartAutomation() {

@@ -1,6 +1,7 @@
 #include "tools/bot/automation_panel.h"
 
 #include <string>
+#include <utility>
 
 #include "board/level_scene/mugvale_scene.h"
 #include "platform/scene/scene_graph.h"
@@ -82,11 +83,11 @@ Automation* CreateAutomation() {
   return bot;
 }
 
-void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data) {
+void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, LevelSceneObjects added) {
   // The copy holds the bot: opened from the home screen it brings the panel;
   // loaded again by the bot's own run, its bot is a later copy and goes.
-  world.scenes().Register(kAutoPlayScenePath, [data](plat::World& w, plat::Scene&) {
-    if (data) BuildLevelScene(w, *data);
+  world.scenes().Register(kAutoPlayScenePath, [data, added = std::move(added)](plat::World& w, plat::Scene&) {
+    if (data) BuildLevelScene(w, *data, added);
     CreateAutomation();
   });
 }

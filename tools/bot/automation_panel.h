@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/level_data/level_data_set.h"
+#include "board/level_scene/level_scene_objects.h"
 
 namespace plat {
 class World;
@@ -19,8 +20,10 @@ class Automation;
 Automation* CreateAutomation();
 
 // Registers the auto-play copy of the level scene under its path
-// ("Mugvel/Mugvale 1"): the level scene built from `data`, and the bot with
-// its panel (a later bot destroys itself, so the first one plays on).
-void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data);
+// ("Mugvel/Mugvale 1"): the level scene built from `data` with the objects
+// of `added` (the level HUD), and the bot with its panel (a later bot
+// destroys itself, so the first one plays on).
+void RegisterAutoPlayScene(plat::World& world, std::shared_ptr<const LevelDataSet> data,
+                           LevelSceneObjects added = {});
 
 }  // namespace Qorv::Tazzle

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "board/level_manager.h"
@@ -227,6 +228,76 @@ TEST(MegaClear, AReserveCupInFlightHoldsTheLoseCheckUntilTheMegaBoxIsDone) {
   EXPECT_EQ(Filled(mega), 6);
   b.Run(2.0f);
   EXPECT_EQ(b.Count("FailEvent"), 1) << "the loss comes a second after the last cup landed";
+}
+
+// ---- Boosters with little or nothing to work on
+
+// The boxes a use marks, for a table of sparse boards: the clear falls back
+// to a bar box, the mega clear's passes add 0 to 3 boxes, and the scripted
+// draws pick the board boxes.
+struct SparseCase {
+  const char* name;
+  std::function<void(HandBuiltBoard&)> setUp;
+  std::vector<int32_t> draws;  // scripted integer draws, in order
+  bool mega = false;
+  std::vector<int32_t> marked;  // colours of the boxes marked, in the order of their picks
+};
+
+std::ostream& operator<<(std::ostream& out, const SparseCase& c) { return out << c.name; }
+
+class BoosterOnASparseBoard : public ::testing::TestWithParam<SparseCase> {};
+
+TEST_P(BoosterOnASparseBoard, MarksOnlyTheBoxesItFinds) {
+  const SparseCase& c = GetParam();
+  HandBuiltBoard b(8, 5, /*lockedSlots=*/{3, 4});
+  HeldHoming& homing = AddHoming(b);
+  c.setUp(b);
+  b.Release();
+  for (int32_t draw : c.draws) b.random().PushInt(draw);
+  c.mega ? b.board().MegaClear() : b.board().FastSort();
+  b.Run(0.5f);  // every mega request has fired
+  std::vector<int32_t> marked;
+  for (plat::GameObject* target : homing.targets) marked.push_back(target->GetComponent<BoxCoffeeBehavior>()->GetID());
+  EXPECT_EQ(marked, c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boosters, BoosterOnASparseBoard,
+    ::testing::Values(
+        SparseCase{"ClearWithNoLineCupTakesTheFirstBarBoxWithAFreePlace",
+                   [](HandBuiltBoard& b) {
+                     b.PutOnBar(0, 2, kFourPlaces, 4);
+                     b.PutOnBar(1, 6, kFourPlaces, 1);
+                     b.PutOnBoard(3, kFourPlaces, {0, 0, 0});
+                   },
+                   {}, false, {6}},
+        SparseCase{"MegaClearWithFullBarBoxesAndNoFreeSlotMarksNothing",
+                   [](HandBuiltBoard& b) {
+                     for (int slot = 0; slot < 3; ++slot) b.PutOnBar(slot, slot + 1, kFourPlaces, 4);
+                     b.PutOnBoard(7, kFourPlaces, {0, 0, 0});
+                   },
+                   {}, true, {}},
+        SparseCase{"MegaClearWithOneBarBoxAndNoBoardBoxMarksOne",
+                   [](HandBuiltBoard& b) { b.PutOnBar(0, 4, kFourPlaces, 2); }, {}, true, {4}},
+        SparseCase{"MegaClearDrawsItsBoardBoxesForTheFreeSlots",
+                   [](HandBuiltBoard& b) {
+                     b.PutOnBar(0, 4, kFourPlaces, 4);  // full: not a pick
+                     b.PutOnBoard(1, kFourPlaces, {-3, 0, 0});
+                     b.PutOnBoard(2, kFourPlaces, {0, 0, 0});
+                     b.PutOnBoard(3, kFourPlaces, {3, 0, 0});
+                   },
+                   // Two free slots: the third box of three, then the first of the two left.
+                   {2, 0}, true, {3, 1}}),
+    [](const ::testing::TestParamInfo<SparseCase>& info) { return std::string(info.param.name); });
+
+TEST(SortLine, WithNothingLeftToDealDealsNothingAndTheBeltStops) {
+  HandBuiltBoard b(4);
+  b.PutOnBar(0, 1, kFourPlaces, 2);
+  b.Release();
+  b.board().SortLine();
+  b.Run(1.0f);
+  EXPECT_EQ(b.LineColours(), (std::vector<int32_t>{-1, -1, -1, -1}));
+  EXPECT_EQ(b.board().IsMoving, 0) << "a start slide without a cup runs its step at once";
 }
 
 // ---- The cup ledger holds through every booster

@@ -36,6 +36,7 @@ constexpr float kLineSpacing = 0.5f;
 HandBuiltBoard::HandBuiltBoard(int lineSlots, int barSlots, std::vector<int> lockedSlots)
     : random_(std::make_shared<plat::ScriptedRandom>()), previousRandom_(plat::Random::SetSource(random_)) {
   world_ = std::make_unique<plat::World>(plat::WorldConfig{.fixed_delta = 1.0f / 60.0f, .seed = 1});
+  plat::Random::SetSource(random_);  // the World seeds and installs its own source
   RegisterPieceTemplates();
   // The level start's look swap draws until its two ids differ.
   random_->PushInt(0);

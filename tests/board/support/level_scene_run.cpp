@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ LevelSceneRun::LevelSceneRun(Options options) {
   if (options.edit) options.edit(*data);
   data_ = std::move(data);
   plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentLevelAsset)->SetValue(options.level);
-  RegisterMugvaleScene(*world_, data_);
+  RegisterMugvaleScene(*world_, data_, std::move(options.added));
   world_->scenes().LoadScene(kMugvaleScene);
 }
 

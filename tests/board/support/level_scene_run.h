@@ -1,7 +1,8 @@
 #pragma once
 // A level played headless: a fresh World with the bootstrap-free level scene
-// "Mugvale" built from a level data folder, an empty private data folder,
-// and every bus event recorded from the start.
+// "Mugvale" built from a level data folder (with the objects other layers
+// add, when given), an empty private data folder, and every bus event
+// recorded from the start.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "board/board_dump.h"
 #include "board/level_data/level_data_set.h"
+#include "board/level_scene/level_scene_objects.h"
 #include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 
@@ -35,6 +37,8 @@ class LevelSceneRun {
     // Changes the loaded data before the scene is built (the registered
     // assets are these objects).
     std::function<void(LevelDataSet&)> edit = {};
+    // Objects of the layers above that join the scene (the shell's HUD).
+    LevelSceneObjects added = {};
   };
 
   explicit LevelSceneRun(Options options);

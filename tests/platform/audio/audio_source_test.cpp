@@ -81,5 +81,17 @@ TEST_F(Audio, OneShotsPlayOverTheSourceAndTheListenerVolumeIsGlobal) {
   EXPECT_FLOAT_EQ(source->volume(), 0);
 }
 
+TEST_F(Audio, EachPlayAndOneShotCarriesANewSerialForTheBackend) {
+  source->SetClip(click);
+  source->Play();
+  const uint32_t first = source->playSerial();
+  source->Play();
+  EXPECT_NE(source->playSerial(), first) << "a replay restarts the sound";
+  source->PlayOneShot(click);
+  source->PlayOneShot(click);
+  ASSERT_EQ(source->oneShots().size(), 2u);
+  EXPECT_NE(source->oneShots()[0].serial, source->oneShots()[1].serial);
+}
+
 }  // namespace
 }  // namespace plat

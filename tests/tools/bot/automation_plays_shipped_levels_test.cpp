@@ -14,6 +14,7 @@
 #include "board/level_manager.h"
 #include "board/support/cup_ledger.h"
 #include "board/support/level_scene_run.h"
+#include "meta/hud/hud_layout.h"
 #include "platform/assets/asset_database.h"
 #include "platform/storage/temporary_data_folder.h"
 #include "platform/ui/input_field.h"
@@ -24,6 +25,13 @@
 
 namespace Qorv::Tazzle::testing {
 namespace {
+
+// The level HUD joins the copy, as the game's does: the bot revives through it.
+LevelSceneObjects HudObjects() {
+  LevelSceneObjects objects;
+  AddHudObjects(objects);
+  return objects;
+}
 
 int32_t ShippedLevelCount() {
   std::ifstream in(ShippedLevelData() / "levels.json");
@@ -37,7 +45,7 @@ TEST(AutomationPlaysShippedLevelsTest, EveryShippedLevelIsWonWithTheCupsInOrderA
   plat::TemporaryDataFolder folder;
   {
     plat::World world(plat::WorldConfig{.fixed_delta = 1.0f / 60.0f, .seed = 1});
-    RegisterAutoPlayScene(world, std::make_shared<LevelDataSet>(LoadLevelData(ShippedLevelData())));
+    RegisterAutoPlayScene(world, std::make_shared<LevelDataSet>(LoadLevelData(ShippedLevelData())), HudObjects());
     Automation* bot = CreateAutomation();
 
     plat::Ref<LevelManager> checked;
@@ -71,7 +79,7 @@ TEST(AutomationPlaysShippedLevelsTest, TheAutoPlaySceneBringsOneBotWithItsPanelA
   plat::TemporaryDataFolder folder;
   {
     plat::World world(plat::WorldConfig{});
-    RegisterAutoPlayScene(world, std::make_shared<LevelDataSet>(LoadLevelData(ShippedLevelData())));
+    RegisterAutoPlayScene(world, std::make_shared<LevelDataSet>(LoadLevelData(ShippedLevelData())), HudObjects());
     ASSERT_TRUE(world.scenes().LoadScene("Mugvale 1", plat::LoadSceneMode::Additive)) << "found by its name too";
     world.Step();
     Automation* bot = Automation::Instance();

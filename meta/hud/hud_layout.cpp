@@ -1,0 +1,283 @@
+#include "meta/hud/hud_layout.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "board/level_data/game_config.h"
+#include "board/level_manager.h"
+#include "board/level_scene/mugvale_scene.h"
+#include "board/ports/effect_sound.h"
+#include "framework/fx/particle_homing.h"
+#include "framework/scene_helpers/qorv_localize_string.h"
+#include "framework/ui/tween_tracks.h"
+#include "framework/ui/ui_build.h"
+#include "meta/hud/booster_button.h"
+#include "meta/hud/combo_text.h"
+#include "meta/hud/hud_manager.h"
+#include "meta/hud/level_complete.h"
+#include "platform/assets/asset_database.h"
+#include "platform/audio/audio_clips.h"
+#include "platform/audio/audio_source.h"
+#include "platform/fx/particle_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/typewriter.h"
+#include "platform/ui/ui_particle.h"
+
+namespace Qorv::Tazzle {
+namespace {
+
+using VeltoEngine::UI::AddButton;
+using VeltoEngine::UI::AddImage;
+using VeltoEngine::UI::AddLabel;
+using VeltoEngine::UI::AddRect;
+using VeltoEngine::UI::AddStretchedRect;
+using VeltoEngine::UI::UIElement;
+
+// Positions from the screen's centre on the 540x960 screen. The board's
+// boxes, line and bar lie between about 330 px and 760 px from the top, so
+// the level label sits above them and the booster bar below.
+constexpr plat::Vec2 kLevelTextAt{0, 420};
+constexpr plat::Vec2 kHiddenWinAt{-235, 435};
+constexpr plat::Vec2 kHiddenWinSize{70, 70};
+constexpr plat::Vec2 kComboAt{0, 250};
+constexpr float kBoosterBarY = -395;
+constexpr float kBoosterSpacing = 130;
+constexpr plat::Vec2 kBoosterSize{116, 116};
+constexpr float kPopInSeconds = 0.2f;
+
+const plat::Color kDim{0, 0, 0, 0.6f};
+const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
+const plat::Color kBannerColor{0.98f, 0.74f, 0.18f, 1};
+const plat::Color kBoosterColor{0.33f, 0.24f, 0.62f, 1};
+const plat::Color kComboColors[] = {{1, 0.92f, 0.3f, 1}, {1, 0.6f, 0.2f, 1}, {1, 0.3f, 0.45f, 1}};
+const char* const kComboWords[] = {"Good!", "Great!", "Amazing!"};
+constexpr const char* kComboClip = "combo";
+constexpr float kComboVolume = 0.8f;
+
+constexpr int kHomingParticles = 6;
+constexpr float kHomingSpeed = 450;          // pixels per second
+constexpr float kHomingTurn = 600;           // degrees per second
+constexpr float kHomingLifetime = 2.2f;      // long enough to reach any box
+const plat::Color kHomingColor{1, 0.9f, 0.35f, 1};
+
+// A pop-in (scale and fade) as the panel's show tween.
+void AddPopIn(UIElement& panel) {
+  plat::GameObject& object = panel.gameObject();
+  object.GetOrAddComponent<plat::CanvasGroup>();
+  auto* player = object.AddComponent<plat::TweenPlayer>();
+  player->SetEnabled(false);
+  player->duration = kPopInSeconds;
+  player->ignoreTimeScale = true;
+  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
+  scale->from = {0.85f, 0.85f, 1};
+  scale->to = {1, 1, 1};
+  scale->ease = plat::Ease::OutQuad;
+  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
+  fade->from = 0;
+  fade->to = 1;
+  player->AddAnimation(*scale);
+  player->AddAnimation(*fade);
+  panel.SetLocalTweenShow(player);
+}
+
+// A full-screen panel: a dimmed backdrop that takes the touches behind it
+// and a window with a title.
+UIElement& AddPanel(plat::GameObject& parent, const std::string& name, const std::string& title, plat::Vec2 window) {
+  plat::GameObject& object = AddStretchedRect(parent, name);
+  object.SetActive(false);
+  AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
+  AddImage(object, "Window", {0, 0}, window, kWindow);
+  AddLabel(object, "Title", {0, window.y * 0.5f - 60}, {window.x - 40, 70}, title, 44);
+  auto* panel = object.AddComponent<UIElement>();
+  panel->keyElement = name;
+  AddPopIn(*panel);
+  return *panel;
+}
+
+// A button bound to one of the HUD's operations.
+void AddHudButton(plat::GameObject& parent, const std::string& name, plat::Vec2 at, plat::Vec2 size,
+                  const std::string& label, HUDManager& hud, void (HUDManager::*operation)()) {
+  AddButton(parent, name, at, size, label, [hud = plat::Ref<HUDManager>(&hud), operation] {
+    if (HUDManager* h = hud.Get()) (h->*operation)();
+  });
+}
+
+plat::LocalizedString BoosterName(BoosterType type) {
+  if (const auto config = GameConfig::Instance()) {
+    for (const BoosterConfig& booster : config->boosterConfig)
+      if (booster.type == type && !booster.nameBooster.IsEmpty()) return booster.nameBooster;
+  }
+  return {"Game", "Booster " + std::string(BoosterTypeName(type))};
+}
+
+void (LevelManager::*BoosterOperation(BoosterType type))() {
+  switch (type) {
+    case BoosterType::SORT_LINE: return &LevelManager::SortLine;
+    case BoosterType::REFRES_BOX: return &LevelManager::SortBox;
+    case BoosterType::CLEAR: return &LevelManager::FastSort;
+    case BoosterType::MEGA_CLEAR: return &LevelManager::MegaClear;
+  }
+  return nullptr;
+}
+
+// Four buttons in a row; each runs its board operation when its
+// UseBoosterEvent comes.
+void AddBoosterBar(plat::GameObject& topLayer, HUDManager& hud) {
+  plat::GameObject& bar = AddRect(topLayer, "BoosterBar", {0, kBoosterBarY}, {540, 140});
+  float x = -1.5f * kBoosterSpacing;
+  for (BoosterType type : kBoosterTypes) {
+    plat::Image& image = AddImage(bar, "Booster_" + std::string(BoosterTypeName(type)), {x, 0}, kBoosterSize,
+                                  kBoosterColor);
+    plat::GameObject& object = image.gameObject();
+    plat::Text& label = AddLabel(object, "Name", {0, 0}, {kBoosterSize.x - 8, kBoosterSize.y}, "", 22);
+    label.gameObject().AddComponent<Loftra::QorvLocalizeString>()->SetStringReference(BoosterName(type));
+    auto* booster = object.AddComponent<BoosterButton>();
+    booster->boosterType = type;
+    booster->OnExecute.AddListener(*booster, [operation = BoosterOperation(type)] {
+      if (LevelManager* board = LevelManager::Instance(); board && operation) (board->*operation)();
+    });
+    object.AddComponent<plat::Button>()->onClick().AddListener(*booster, [b = plat::Ref<BoosterButton>(booster)] {
+      if (BoosterButton* button = b.Get()) button->Execute();
+    });
+    if (type == BoosterType::CLEAR) hud.clearButton = &object;
+    if (type == BoosterType::MEGA_CLEAR) hud.megaButton = &object;
+    x += kBoosterSpacing;
+  }
+}
+
+// Combo texts: a word that types itself out, pops, fades and goes.
+std::vector<plat::TemplateRef> ComboTemplates() {
+  std::vector<plat::TemplateRef> templates;
+  for (size_t i = 0; i < std::size(kComboWords); ++i) {
+    templates.push_back(std::make_shared<plat::Template>(
+        "ComboText" + std::to_string(i + 2),
+        [i](plat::GameObject& root) {
+          root.AddComponent<plat::RectTransform>()->SetSizeDelta({420, 90});
+          auto* text = root.AddComponent<plat::Text>();
+          text->SetText(kComboWords[i]);
+          text->SetFontSize(56 + 8 * static_cast<float>(i));
+          text->SetAlignment(plat::TextAlignment::Center);
+          text->SetColor(kComboColors[i]);
+          text->SetRaycastTarget(false);
+          root.AddComponent<plat::Typewriter>()->SetCharactersPerSecond(40);
+          root.AddComponent<ComboText>();
+          // Its sound plays as the word appears.
+          auto* sound = root.AddComponent<plat::AudioSource>();
+          sound->SetClip(plat::AudioClips::Find(kComboClip));
+          sound->SetVolume(kComboVolume);
+          EffectSound::Equip(*sound);
+        },
+        /*active=*/false));
+  }
+  return templates;
+}
+
+// The homing effect: child 0 marks the target, child 1 flies the particles
+// there from the button.
+plat::TemplateRef AttractorTemplate() {
+  return std::make_shared<plat::Template>("Attractor", [](plat::GameObject& root) {
+    plat::World& world = root.world();
+    plat::GameObject* target = world.CreateGameObject("Target", &root.transform());
+    plat::GameObject* flight = world.CreateGameObject("Particles", &root.transform());
+    auto* particles = flight->AddComponent<plat::ParticleSystem>();
+    auto& main = particles->main();
+    main.duration = 0.1f;
+    main.loop = false;
+    main.playOnAwake = false;
+    main.startLifetime = kHomingLifetime;
+    main.startSpeed = kHomingSpeed;
+    main.startSize = {12, 18};
+    main.startColor = kHomingColor;
+    main.simulationSpace = plat::ParticleSimulationSpace::World;
+    particles->emission().rateOverTime = 0;
+    particles->emission().bursts = {plat::ParticleBurst(0, kHomingParticles)};
+    particles->shape().shape = plat::ParticleShape::Circle;
+    particles->shape().radius = 16;
+    flight->AddComponent<plat::UIParticle>();
+    auto* homing = flight->AddComponent<ParticleHoming>();
+    homing->target = &target->transform();
+    homing->rotationSpeed = kHomingTurn;
+    homing->killOnReachTarget = true;
+  });
+}
+
+std::shared_ptr<plat::BoolVariable> HideUIVariable() {
+  if (auto existing = plat::AssetDatabase::Get<plat::BoolVariable>(kHideUIAsset)) return existing;
+  auto created = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kHideUIAsset);
+  created->SetRawValue(true);  // visible
+  return created;
+}
+
+}  // namespace
+
+HUDManager& BuildHud(plat::GameObject& root) {
+  auto* canvas = root.AddComponent<plat::Canvas>();
+  canvas->SetSortingOrder(kHudSortingOrder);
+  root.AddComponent<plat::GraphicRaycaster>();
+  auto* hud = root.AddComponent<HUDManager>();
+  hud->currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentLevelAsset);
+  hud->currentCombo = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kCurrentComboAsset);
+  hud->hideUI = HideUIVariable();
+
+  // The first child: its canvas group carries the HUD's visibility.
+  plat::GameObject& content = AddStretchedRect(root, "Content");
+  content.AddComponent<plat::CanvasGroup>();
+
+  plat::GameObject& top = AddStretchedRect(content, "TopLayer");
+  hud->topLayer = &top;
+  hud->levelText = &AddLabel(top, "LevelText", kLevelTextAt, {320, 70}, HUDManager::LevelLabel(1), 44);
+  AddBoosterBar(top, *hud);
+
+  plat::Image& hidden = AddImage(content, "HiddenWin", kHiddenWinAt, kHiddenWinSize, {0, 0, 0, 0});
+  hidden.gameObject().AddComponent<plat::Button>()->onClick().AddListener(*hud, [h = plat::Ref<HUDManager>(hud)] {
+    if (HUDManager* m = h.Get()) m->WinGame();
+  });
+
+  hud->comboParent = &AddRect(content, "ComboTexts", kComboAt, {480, 120});
+  hud->textCombo = ComboTemplates();
+  hud->attractor = AttractorTemplate();
+
+  // The no-more-space popup leaves the booster bar free: a booster closes it.
+  plat::GameObject& popup = AddImage(content, "NoMoreSpace", {0, 180}, {440, 280}, kWindow).gameObject();
+  popup.SetActive(false);
+  AddLabel(popup, "Title", {0, 80}, {400, 60}, "No more space!", 40);
+  AddHudButton(popup, "GiveUp", {0, -60}, {220, 70}, "Give up", *hud, &HUDManager::GiveUp);
+  auto* noMoreSpace = popup.AddComponent<UIElement>();
+  noMoreSpace->keyElement = "NoMoreSpace";
+  AddPopIn(*noMoreSpace);
+  hud->noMorespace = noMoreSpace;
+
+  plat::GameObject& banner = AddImage(content, "LevelComplete", {0, 120}, {460, 150}, kBannerColor).gameObject();
+  banner.SetActive(false);
+  AddLabel(banner, "Title", {0, 0}, {440, 120}, "Level complete!", 50);
+  banner.AddComponent<LevelComplete>();
+  auto* complete = banner.AddComponent<UIElement>();
+  complete->keyElement = "LevelComplete";
+  AddPopIn(*complete);
+  hud->levelComplete = complete;
+
+  UIElement& win = AddPanel(content, "WinPanel", "You win!", {460, 520});
+  AddHudButton(win.gameObject(), "WinReplay", {0, 20}, {260, 80}, "Replay", *hud, &HUDManager::Retry);
+  AddHudButton(win.gameObject(), "WinHome", {0, -100}, {260, 80}, "Home", *hud, &HUDManager::ExitGame);
+  hud->winPanel = &win;
+
+  UIElement& lose = AddPanel(content, "PanelLose", "Level failed", {460, 520});
+  AddHudButton(lose.gameObject(), "LoseRetry", {0, 20}, {260, 80}, "Retry", *hud, &HUDManager::Retry);
+  AddHudButton(lose.gameObject(), "LoseHome", {0, -100}, {260, 80}, "Home", *hud, &HUDManager::ExitGame);
+  hud->levelFail = &lose;
+  return *hud;
+}
+
+void AddHudObjects(LevelSceneObjects& objects) {
+  objects.Add(kHudObject, [](plat::GameObject& object) { BuildHud(object); });
+}
+
+}  // namespace Qorv::Tazzle
