@@ -19,8 +19,10 @@
 #include "app/shell_data.h"
 #include "app/bootstrap_scene.h"
 #include "app/tray_app.h"
+#include "framework/util/time_extension.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/device/web_browser.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
@@ -138,6 +140,14 @@ int main(int argc, char** argv) {
     if (!plat::sdk::ApplySimulatorOverride(sdk_settings, sim)) return 2;
   const bool windowed = !headless && plat::desktop::Window::DisplayAvailable();
   sdk_settings.windowed = windowed;
+  TimeExtension::SetTimeServiceHost(sdk_settings.game.timeServiceHost);
+  // Headless runs open no browser: the page that would open is only logged.
+  if (!windowed) {
+    plat::WebBrowser::SetLauncher([](const std::string& url) {
+      plat::Log::Info("tazzle: would open " + url);
+      return true;
+    });
+  }
   plat::sdk::Sdk::Install(world, std::move(sdk_settings));
   const bool drawn = windowed || !screenshot.empty();
   std::vector<plat::ScriptedEvent> window_script;

@@ -1,6 +1,7 @@
 // A frame of the shell at rest, and the same frame with the daily-reward box
 // open and counting down on a running device clock: the difference is what
-// the countdown costs a frame (goal: under 20 us).
+// the countdown costs a frame (goal: under 20 us). The home-screen pair adds
+// the home screen with its coin and star counters and settings panel to both.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "board/level_data/level_data_loader.h"
 #include "framework/core/bootstrap_objects.h"
 #include "meta/daily_reward/box_daily_reward.h"
+#include "meta/shell/home_scene_layout.h"
 #include "meta/shell/shell_objects.h"
 #include "platform/assets/asset_database.h"
 #include "platform/log/log.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-void ShellFrames(benchmark::State& state, bool countdown) {
+void ShellFrames(benchmark::State& state, bool countdown, bool home = false) {
   plat::LogCapture quiet;
   plat::TemporaryDataFolder folder;
   plat::AssetDatabase::Clear();
@@ -34,6 +36,7 @@ void ShellFrames(benchmark::State& state, bool countdown) {
     VeltoEngine::Core::BootstrapObjects objects;
     Qorv::Tazzle::AddShellObjects(objects);
     objects.Build(*world);
+    if (home) Qorv::Tazzle::BuildHomeScene(*world);
   }
   if (countdown) {
     Qorv::Tazzle::BoxDailyReward* box = Qorv::Tazzle::BoxDailyReward::Find();
@@ -52,5 +55,11 @@ BENCHMARK(BM_ShellFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_ShellFrameWithDailyCountdown(benchmark::State& state) { ShellFrames(state, true); }
 BENCHMARK(BM_ShellFrameWithDailyCountdown)->Unit(benchmark::kMicrosecond);
+
+void BM_HomeFrameAtRest(benchmark::State& state) { ShellFrames(state, false, true); }
+BENCHMARK(BM_HomeFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_HomeFrameWithCountdownAndCounters(benchmark::State& state) { ShellFrames(state, true, true); }
+BENCHMARK(BM_HomeFrameWithCountdownAndCounters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,12 @@ endfunction()
 if(TAZZLE_SANITIZE)
   add_compile_options(-fsanitize=${TAZZLE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${TAZZLE_SANITIZE})
+  # clang 14 cannot emit a free-standing coroutine under the function-type
+  # check of the undefined-behaviour set ("Cannot represent a difference
+  # across sections"), so clang builds leave that one check out.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND TAZZLE_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # tazzle_layer(NAME DEPS...): a static library from every .cpp under the

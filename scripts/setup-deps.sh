@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev libgl-dev sox
-  libtweeny-dev libbullet-dev
+  libtweeny-dev libbullet-dev libssl-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   clang libclang-rt-14-dev
 )

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -73,6 +74,15 @@ plat::Toggle& AddToggle(plat::GameObject& parent, std::string name, plat::Vec2 a
   auto* toggle = box.gameObject().AddComponent<plat::Toggle>();
   toggle->SetGraphic(&check);
   return *toggle;
+}
+
+plat::Dropdown& AddDropdown(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size) {
+  plat::Image& box = AddImage(parent, std::move(name), anchored, size, kFieldColor);
+  plat::Text& caption = AddLabel(box.gameObject(), "Label", {0, 0}, size, "", 28);
+  caption.SetColor(kFieldTextColor);
+  auto* dropdown = box.gameObject().AddComponent<plat::Dropdown>();
+  dropdown->SetCaptionText(&caption);
+  return *dropdown;
 }
 
 plat::InputField& AddInputField(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size,

@@ -10,6 +10,7 @@
 
 namespace plat {
 class Button;
+class Dropdown;
 class GameObject;
 class Image;
 class InputField;
@@ -33,6 +34,8 @@ plat::Button& AddButton(plat::GameObject& parent, std::string name, plat::Vec2 a
                         std::string label, std::function<void()> onClick);
 // A box with a check mark and a label beside it.
 plat::Toggle& AddToggle(plat::GameObject& parent, std::string name, plat::Vec2 anchored, std::string label);
+// A caption box that opens its option list below it when clicked.
+plat::Dropdown& AddDropdown(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size);
 plat::InputField& AddInputField(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size,
                                 std::string placeholder);
 

@@ -5,6 +5,7 @@
 
 #include "board/level_data/game_config.h"
 #include "board/level_scene/mugvale_scene.h"
+#include "meta/settings/language_setting.h"
 #include "meta/shell/player_record_store.h"
 #include "platform/assets/asset_database.h"
 #include "platform/fx/haptics.h"
@@ -61,6 +62,9 @@ void GameManager::Awake() {
   // The haptics switch follows the stored setting from the start, not only
   // from its first change.
   plat::Haptics::SetEnabled(vibrate->Value());
+  // A chosen language survives a restart: it replaces the localisation's
+  // own start-up choice.
+  LanguageSetting::ApplyStored();
 
   // Subscribed after the loads, so nothing is saved at launch.
   level_changed_ = currentLevel->AddListener([this](const int&) { ChangeLevel(); });

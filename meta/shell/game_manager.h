@@ -11,6 +11,7 @@
 
 #include "framework/core/singleton.h"
 #include "meta/player_record/player_data_variable.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
 #include "platform/storage/date_time.h"
@@ -28,7 +29,7 @@ inline constexpr const char* kSoundKey = "Sound";
 inline constexpr const char* kMusicKey = "Music";
 inline constexpr const char* kCoinFreeTimeKey = "CoinFreeTime";
 
-class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameManager> {
+class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameManager>, public IRunningGame {
  public:
   static constexpr int32_t kMaxHearts = 5;
   static constexpr int32_t timeCoinFree = 900;  // seconds between two free-coins offers
@@ -62,6 +63,10 @@ class GameManager final : public VeltoEngine::Core::PersistentSingleton<GameMana
   // lines go through PlayerDataVariable::SetMoney and are reported with
   // `placement`. The record is saved when the claim ends.
   void Claim(std::span<const ItemWithQuantity> rewards, std::string_view placement);
+
+  // The level and hearts the shared settings panel's home and retry rules read.
+  int32_t RunningLevel() const override { return currentLevel ? currentLevel->Value() : 0; }
+  int32_t RunningHeartCount() const override { return playerData ? playerData->Value().heartCount : 0; }
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "meta/daily_reward/daily_reward_layout.h"
 #include "meta/daily_reward/panel_claim_reward.h"
 #include "meta/shell/global_canvas.h"
+#include "meta/shell/panel_layout.h"
 #include "meta/shell/rate_box_layout.h"
 #include "meta/shell/shop_layout.h"
 #include "platform/scene/game_object.h"
@@ -25,45 +26,6 @@ using VeltoEngine::UI::AddImage;
 using VeltoEngine::UI::AddLabel;
 using VeltoEngine::UI::AddStretchedRect;
 using VeltoEngine::UI::UIElement;
-
-constexpr float kPopInSeconds = 0.2f;
-const plat::Color kDim{0, 0, 0, 0.6f};
-const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
-
-// A full-screen panel: a dimmed backdrop that takes the touches behind it, a
-// window with a title, and a pop-in (scale and fade) as its show tween.
-template <typename Panel = UIElement>
-Panel& AddPanel(plat::GameObject& canvas, const std::string& name, const std::string& title, plat::Vec2 window) {
-  plat::GameObject& object = AddStretchedRect(canvas, name);
-  object.SetActive(false);
-  object.AddComponent<plat::CanvasGroup>();
-  AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
-  AddImage(object, "Window", {0, 0}, window, kWindow);
-  AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
-
-  auto* panel = object.AddComponent<Panel>();
-  panel->keyElement = name;
-  auto* player = object.AddComponent<plat::TweenPlayer>();
-  player->SetEnabled(false);
-  player->duration = kPopInSeconds;
-  player->ignoreTimeScale = true;
-  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
-  scale->from = {0.85f, 0.85f, 1};
-  scale->to = {1, 1, 1};
-  scale->ease = plat::Ease::OutQuad;
-  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
-  fade->from = 0;
-  fade->to = 1;
-  player->AddAnimation(*scale);
-  player->AddAnimation(*fade);
-  panel->SetLocalTweenShow(player);
-
-  plat::Ref<UIElement> self(panel);
-  AddButton(object, "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
-    if (UIElement* p = self.Get()) p->Close();
-  });
-  return *panel;
-}
 
 void AddDebugPanel(plat::GameObject& canvas, GlobalCanvas& global) {
   UIElement& panel = AddPanel(canvas, "DebugPanel", "Debug", {460, 700});

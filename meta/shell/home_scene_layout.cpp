@@ -5,6 +5,7 @@
 #include "meta/daily_reward/box_daily_reward.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/scene_names.h"
+#include "meta/widgets/home_widgets_layout.h"
 #include "platform/assets/asset_database.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,7 @@ void BuildHomeScene(plat::World& world) {
   AddButton(root, "ButtonDailyReward", {170, -330}, {150, 90}, "Daily", [] {
     if (BoxDailyReward* box = BoxDailyReward::Find()) box->Show();
   });
+  AddHomeWidgets(root);
 }
 
 void RegisterHomeScene(plat::World& world) {

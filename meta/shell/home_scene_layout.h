@@ -1,7 +1,8 @@
 #pragma once
 // The home scene "Home": one canvas root tagged "Home" with the home screen's
 // controller, the level label and the buttons "ButtonPlay", "ButtonShop",
-// "ButtonDecor" and "ButtonDailyReward".
+// "ButtonDecor" and "ButtonDailyReward", and the home widgets (the top bar's
+// counters, the settings gear and panel, the decor tutorial).
 namespace plat {
 class World;
 }

@@ -23,26 +23,28 @@ struct StoreProducts;
 enum class ShellStart { kLaunch, kDirect };
 
 // "GameManager", "GlobalCanvas" with its panels, "TransitionLoading" with
-// its overlay and, for a launch, "LoadingScene"; with products, the shop's
-// product pages and "InAppManager", the store, configured from them. The
-// store's hand-off to the game manager and the reward panel is installed.
+// its overlay and, for a launch, "LoadingScene"; the sound sources "Music"
+// and "UiSound"; with products, the shop's product pages and
+// "InAppManager", the store, configured from them. The store's hand-off to
+// the game manager and the reward panel is installed.
 void AddShellObjects(VeltoEngine::Core::BootstrapObjects& objects, ShellStart start = ShellStart::kDirect,
                      std::shared_ptr<const StoreProducts> products = nullptr);
 // The scenes the shell loads by name ("Home").
 void RegisterShellScenes(plat::World& world);
 // "Main", "Vibrate", "Sound", "Music", "CoinFreeTime", "EnergyTime", "IAPGranted",
-// the daily reward's "SaveDailyReward", "SaveDailyRewardTime",
+// "Language", the daily reward's "SaveDailyReward", "SaveDailyRewardTime",
 // "FirstTimeReceiveDailyReward", and the preferences "Rate", "AdjustE",
-// "Automation", "Session".
+// "Automation", "Session", "TutorialDecor".
 void AddShellSaveKeys(VeltoEngine::Core::SaveReport& report);
 // "scenes", "lastScene", "homeActive", "transitioning", "loading", "panels",
 // "home" and "daily".
 void AddShellReportSections(VeltoEngine::Core::ShellReport& report);
 
-// The panels that `--open-panel` names: "daily" (the global canvas's box,
-// once the home screen is loaded and no scene switch runs), "shop" (raises
-// ShowShopEvent) and "rate" (GlobalCanvas::ShowRate: nothing once rated),
-// both once the global canvas is up.
+// The panels that `--open-panel` names: "daily" (the global canvas's box)
+// and "settings" (the home screen's settings panel), each once the home
+// screen is loaded and no scene switch runs; "shop" (raises ShowShopEvent)
+// and "rate" (GlobalCanvas::ShowRate: nothing once rated), both once the
+// global canvas is up.
 void AddShellPanels(VeltoEngine::Core::PanelOpeners& openers);
 
 }  // namespace Qorv::Tazzle

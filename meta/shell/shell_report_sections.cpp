@@ -2,6 +2,7 @@
 #include "framework/core/shell_report.h"
 #include "framework/ui/ui_element.h"
 #include "meta/daily_reward/box_daily_reward.h"
+#include "meta/settings/settings_report.h"
 #include "meta/shell/home_scene.h"
 #include "meta/shell/loading_scene.h"
 #include "meta/shell/scene_names.h"
@@ -63,6 +64,7 @@ void AddShellReportSections(VeltoEngine::Core::ShellReport& report) {
   report.Add("panels", Panels);
   report.Add("home", HomeScene::Report);
   report.Add("daily", BoxDailyReward::Report);
+  AddSettingsReportSections(report);
 }
 
 }  // namespace Qorv::Tazzle

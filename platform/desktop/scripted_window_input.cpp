@@ -78,6 +78,24 @@ std::vector<SDL_Event> ScriptedWindowInput::ToSdlEvents(const InputEvent& e, con
       out.push_back(sdl);
       break;
     }
+    case InputEventType::Text: {
+      // SDL carries typed text in pieces of up to 31 bytes, cut between characters.
+      constexpr size_t kPiece = sizeof(sdl.text.text) - 1;
+      const std::string& text = e.text;
+      for (size_t at = 0; at < text.size();) {
+        size_t end = std::min(text.size(), at + kPiece);
+        while (end > at + 1 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        typed.text.timestamp = now;
+        typed.text.windowID = window_id;
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
+                  typed.text.text);
+        out.push_back(typed);
+        at = end;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -104,6 +104,8 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e, cons
       if (!key) return std::nullopt;
       return e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
     }
+    case SDL_TEXTINPUT:
+      return InputEvent::TextInput(e.text.text);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -63,7 +63,8 @@ void UiPainter::LoadFont(const std::string& path) {
   ImGuiIO& io = ImGui::GetIO();
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error))
-    font_ = io.Fonts->AddFontFromFileTTF(path.c_str(), kFontRasterSize);
+    // Latin with the Vietnamese letters, since the game ships a Vietnamese locale.
+    font_ = io.Fonts->AddFontFromFileTTF(path.c_str(), kFontRasterSize, nullptr, io.Fonts->GetGlyphRangesVietnamese());
   if (!font_) {
     Log::Warning("Desktop UI: cannot read the font " + path + "; using the built-in one");
     ImFontConfig config;

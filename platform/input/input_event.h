@@ -2,6 +2,7 @@
 // One raw input happening, as a backend reports it. Positions are screen
 // pixels from the bottom-left corner.
 #include <cstdint>
+#include <string>
 
 #include "platform/input/key_code.h"
 #include "platform/math/vector.h"
@@ -19,6 +20,7 @@ enum class InputEventType : uint8_t {
   TouchMove,
   TouchEnd,
   TouchCancel,
+  Text,  // typed characters (UTF-8), for the focused text field
 };
 
 struct InputEvent {
@@ -28,6 +30,7 @@ struct InputEvent {
   KeyCode key = KeyCode::None;
   int touch_id = 0;          // touch events: the finger
   Vec2 scroll;               // scroll: wheel notches, positive y away from the user
+  std::string text;          // text: what was typed
 
   static InputEvent PointerMove(Vec2 p) { return Make(InputEventType::PointerMove, p); }
   static InputEvent PointerDown(Vec2 p, int button = 0) { return Make(InputEventType::PointerDown, p, button); }
@@ -39,6 +42,11 @@ struct InputEvent {
   }
   static InputEvent KeyDown(KeyCode k) { return Make(InputEventType::KeyDown, {}, 0, k); }
   static InputEvent KeyUp(KeyCode k) { return Make(InputEventType::KeyUp, {}, 0, k); }
+  static InputEvent TextInput(std::string typed) {
+    InputEvent e = Make(InputEventType::Text, {});
+    e.text = std::move(typed);
+    return e;
+  }
   static InputEvent Touch(InputEventType type, int id, Vec2 p) { return Make(type, p, 0, KeyCode::None, id); }
 
  private:

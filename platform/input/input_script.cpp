@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-constexpr std::string_view kActions = "tap, click, down, up, move, key, keydown, keyup, scroll, clock";
+constexpr std::string_view kActions = "tap, click, down, up, move, key, keydown, keyup, scroll, clock, type";
 
 constexpr int64_t kMaxClockShift = 100LL * 366 * 86400;
 
@@ -137,6 +137,15 @@ struct LineParser {
         return std::nullopt;
       }
       e.scroll = *notches;
+      return e;
+    }
+    if (action == "type") {
+      e.action = ScriptedAction::Type;
+      if (rest.empty()) {
+        Fail("type needs the text to type: type TEXT");
+        return std::nullopt;
+      }
+      e.text = std::string(rest);
       return e;
     }
     if (action == "clock") {

@@ -11,6 +11,7 @@
 //   3.0  key Space        press and release a key; keydown / keyup hold and release it
 //   4.0  scroll -1        turn the wheel by notches (positive away from the user)
 //   5.0  clock +86400     move the device clock forwards (or, with "-", back) by whole seconds
+//   6.0  type some text   type the rest of the line into the focused text field
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,13 +23,14 @@
 
 namespace plat {
 
-enum class ScriptedAction : uint8_t { TapObject, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll, Clock };
+enum class ScriptedAction : uint8_t { TapObject, Click, Down, Up, Move, Key, KeyDown, KeyUp, Scroll, Clock, Type };
 
 struct ScriptedEvent {
   double time = 0;
   ScriptedAction action = ScriptedAction::Click;
   Vec2 point;                // click, down, up, move
   std::string object;        // tap
+  std::string text;          // type
   KeyCode key = KeyCode::None;
   float scroll = 0;          // notches
   int64_t clock_shift = 0;   // clock, seconds

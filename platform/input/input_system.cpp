@@ -52,6 +52,7 @@ void InputSystem::StartFrame() {
   keys_up_.reset();
   pointer_delta_ = {};
   scroll_ = {};
+  input_string_.clear();
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
@@ -76,6 +77,9 @@ void InputSystem::Apply(const InputEvent& e, std::vector<InputEvent>& next_frame
     }
     case InputEventType::Scroll:
       scroll_ += e.scroll;
+      return;
+    case InputEventType::Text:
+      input_string_ += e.text;
       return;
     case InputEventType::KeyDown:
     case InputEventType::KeyUp: {

@@ -51,6 +51,9 @@ class InputSystem final : public FrameSystem {
 
   const std::vector<Touch>& touches() const { return touches_; }
 
+  // The text typed in this frame (UTF-8), for the focused text field.
+  const std::string& inputString() const { return input_string_; }
+
   bool GetKey(KeyCode key) const { return keys_held_[Index(key)]; }
   bool GetKeyDown(KeyCode key) const { return keys_down_[Index(key)]; }
   bool GetKeyUp(KeyCode key) const { return keys_up_[Index(key)]; }
@@ -82,6 +85,7 @@ class InputSystem final : public FrameSystem {
 
   std::vector<std::unique_ptr<InputBackend>> backends_;
   std::vector<InputEvent> pushed_;
+  std::string input_string_;
   std::vector<InputEvent> carried_;  // held back to keep a phase visible for a frame
   std::vector<InputEvent> polled_;
 

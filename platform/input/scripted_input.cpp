@@ -97,6 +97,9 @@ void ScriptedInput::Deliver(const ScriptedEvent& e, std::vector<InputEvent>& out
     case ScriptedAction::Scroll:
       out.push_back(InputEvent::Scroll({0, e.scroll}));
       return;
+    case ScriptedAction::Type:
+      out.push_back(InputEvent::TextInput(e.text));
+      return;
     case ScriptedAction::Clock:
       if (!DeviceClock::Current().Shift(std::chrono::seconds(e.clock_shift))) {
         Log::Warning("Input script line " + std::to_string(e.line) + ": clock skipped: the device clock cannot be moved "

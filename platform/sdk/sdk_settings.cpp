@@ -17,6 +17,10 @@ namespace {
 constexpr std::string_view kTestSdkKey =
     "testonly_A1b2C3d4E5-f6G7h8I9j0A1b2C3d4E5-f6G7h8I9j0A1b2C3d4E5-f6G7h8I9j0A1b2C3d4E5-f6G";
 
+// The digest of the shipped debug access code "tazzledebug01".
+constexpr std::string_view kDefaultDebugAccessDigest =
+    "fb3d5425df4cd89ea7672935d872b3fae37ee3a1805a08448cd2a63ef6e219b8";
+
 bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 bool IsLowerAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
 bool IsKeyChar(char c) {
@@ -79,6 +83,7 @@ SdkSettings SdkSettings::Defaults() {
   s.attribution.purchaseEventToken = "tst2pe";
   s.attribution.purchaseRevenueToken = "tst3pr";
   s.attribution.environment = AttributionEnvironment::Sandbox;
+  s.game.debugAccessCodeSha256 = kDefaultDebugAccessDigest;
   return s;
 }
 
@@ -163,6 +168,13 @@ SdkSettings LoadSdkSettings(const std::filesystem::path& file, const std::filesy
       else LogBadEntry(source, "remote_config.banner_enable", "is not a whole number");
     }
     ReadText(*remote, "remote_config", "level_config", source, nullptr, settings.remoteConfig.level_config);
+  }
+  if (const Json* game = Section(*root, "game", source)) {
+    ReadText(*game, "game", "siteAddress", source, nullptr, settings.game.siteAddress);
+    ReadText(*game, "game", "timeServiceHost", source, nullptr, settings.game.timeServiceHost);
+    // Its shape is checked where codes are compared: a digest of the wrong
+    // shape refuses every code rather than falling back to the shipped one.
+    ReadText(*game, "game", "debugAccessCodeSha256", source, nullptr, settings.game.debugAccessCodeSha256);
   }
   if (const auto it = root->find("inside_editor"); it != root->end()) {
     if (it->is_boolean()) settings.insideEditor = it->get<bool>();

@@ -1,6 +1,7 @@
 #pragma once
 // The program's service settings: ad-mediation ids, attribution tokens, the
-// remote configuration's scene values, the authoring-editor switch and the
+// remote configuration's scene values, the game's own settings, the
+// authoring-editor switch and the
 // simulators' settings. They come from one JSON file (data/settings.json by
 // default); the compiled-in defaults are the shipped test values, so a missing
 // file runs the same. A malformed file or entry logs one line naming the file
@@ -34,6 +35,16 @@ struct AttributionSettings {
   AttributionEnvironment environment = AttributionEnvironment::Sandbox;
 };
 
+// The game's own settings: the maker's site (the privacy and terms pages),
+// the network time service's host (empty: no request is made) and the
+// SHA-256 digest of the debug access code (64 hex digits; the code itself is
+// never stored).
+struct GameSettings {
+  std::string siteAddress;
+  std::string timeServiceHost;
+  std::string debugAccessCodeSha256;
+};
+
 // What the bootstrap scene sets on the remote configuration component.
 struct RemoteSceneValues {
   int32_t banner_enable = 1;
@@ -48,6 +59,7 @@ class SdkSettings {
   AdSettings ads;
   AttributionSettings attribution;
   RemoteSceneValues remoteConfig;
+  GameSettings game;
   bool insideEditor = false;
   // The program draws a window: the test ad waits for the player's close and
   // the consent form for the player's answer unless their settings say otherwise.

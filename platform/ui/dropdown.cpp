@@ -1,6 +1,12 @@
 #include "platform/ui/dropdown.h"
 
+#include <string>
+
 #include "platform/math/mathf.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world/world.h"
 
 namespace plat {
 
@@ -52,7 +58,55 @@ void Dropdown::RefreshShownValue() {
 }
 
 void Dropdown::Show() {
-  if (IsActiveAndEnabled() && IsInteractable() && !options_.empty()) expanded_ = true;
+  if (expanded_ || !IsActiveAndEnabled() || !IsInteractable() || options_.empty()) return;
+  expanded_ = true;
+  BuildList();
+}
+
+void Dropdown::Hide() {
+  expanded_ = false;
+  if (GameObject* list = list_.Get()) gameObject().world().Destroy(list);
+  list_ = nullptr;
+}
+
+void Dropdown::BuildList() {
+  World& world = gameObject().world();
+  const auto* own = GetComponent<RectTransform>();
+  const float width = own ? own->sizeDelta().x : 300.0f;
+  const float height = own ? own->sizeDelta().y : kItemHeight;
+  const float listHeight = kItemHeight * static_cast<float>(options_.size());
+
+  GameObject* list = world.CreateGameObject("Dropdown List", &transform());
+  auto* rect = list->AddComponent<RectTransform>();
+  rect->SetSizeDelta({width, listHeight});
+  rect->SetAnchoredPosition({0, -(height + listHeight) / 2});
+  auto* canvas = list->AddComponent<Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kListSortingOrder);
+  list->AddComponent<GraphicRaycaster>();
+  list->AddComponent<Image>()->SetColor({0.9f, 0.9f, 0.92f, 1});
+
+  for (size_t i = 0; i < options_.size(); ++i) {
+    GameObject* item = world.CreateGameObject("Item " + std::to_string(i), &list->transform());
+    auto* itemRect = item->AddComponent<RectTransform>();
+    itemRect->SetSizeDelta({width, kItemHeight});
+    itemRect->SetAnchoredPosition({0, listHeight / 2 - kItemHeight * (static_cast<float>(i) + 0.5f)});
+    const bool chosen = static_cast<int>(i) == value_;
+    item->AddComponent<Image>()->SetColor(chosen ? Color{0.75f, 0.85f, 1, 1} : Color{0.95f, 0.95f, 0.97f, 1});
+    auto* row = item->AddComponent<DropdownItem>();
+    row->dropdown = this;
+    row->index = static_cast<int>(i);
+
+    GameObject* label = world.CreateGameObject("Label", &item->transform());
+    label->AddComponent<RectTransform>()->SetSizeDelta({width - 20, kItemHeight});
+    auto* text = label->AddComponent<Text>();
+    text->SetText(options_[i].text);
+    text->SetFontSize(28);
+    text->SetAlignment(TextAlignment::Center);
+    text->SetColor({0.1f, 0.1f, 0.1f, 1});
+    text->SetRaycastTarget(false);
+  }
+  list_ = list;
 }
 
 void Dropdown::SelectOption(int index) {

@@ -1,8 +1,11 @@
 #pragma once
 // A list of options with one chosen. Setting the value tells the listeners
 // only when it changes; the caption shows the chosen option's text and
-// image. A click opens the list; the backend draws it while expanded and
-// calls SelectOption with the option picked.
+// image. A click opens the list: a child "Dropdown List" on a canvas of its
+// own above every other, one row "Item <i>" per option, so the window paints
+// it and a tap or click picks a row through the ordinary UI hit test. Picking
+// a row chooses it and closes the list; a click on the drop-down again closes
+// it unchanged.
 #include <string>
 #include <vector>
 
@@ -42,25 +45,41 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
   // Writes the chosen option into the caption.
   void RefreshShownValue();
 
+  static constexpr int kListSortingOrder = 30000;
+  static constexpr float kItemHeight = 56;
+
   bool IsExpanded() const { return expanded_; }
+  GameObject* listObject() const { return list_.Get(); }
   void Show();
-  void Hide() { expanded_ = false; }
+  void Hide();
   // The choice from the open list: chooses `index` and closes the list.
   void SelectOption(int index);
-  void OnPointerClick(const PointerEventData&) override { Show(); }
+  void OnPointerClick(const PointerEventData&) override { expanded_ ? Hide() : Show(); }
 
  protected:
   void OnDisable() override;
 
  private:
   void Set(int index, bool notify);
+  void BuildList();
 
   std::vector<DropdownOption> options_;
   int value_ = 0;
   bool expanded_ = false;
+  Ref<GameObject> list_;
   Ref<Text> caption_text_;
   Ref<Image> caption_image_;
   SceneEvent<int> on_value_changed_;
+};
+
+// One row of an open drop-down's list.
+class DropdownItem final : public Component, public IPointerClickHandler {
+ public:
+  Ref<Dropdown> dropdown;
+  int index = 0;
+  void OnPointerClick(const PointerEventData&) override {
+    if (Dropdown* d = dropdown.Get()) d->SelectOption(index);
+  }
 };
 
 }  // namespace plat

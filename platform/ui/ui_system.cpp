@@ -7,6 +7,7 @@
 #include "platform/input/ui_hit_registry.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world/world.h"
@@ -121,12 +122,29 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::DispatchInput() {
   const InputSystem& input = InputSystem::Get();
+  DispatchTyping(input);
   if (input.GetMouseButtonDown(0)) PointerDown(input.pointerPosition(), kMousePointer);
   if (input.GetMouseButtonUp(0)) PointerUp(input.pointerPosition(), kMousePointer);
   for (const Touch& t : input.touches()) {
     if (t.phase == TouchPhase::Began) PointerDown(t.position, t.fingerId);
     else if (t.phase == TouchPhase::Ended) PointerUp(t.position, t.fingerId);
     else if (t.phase == TouchPhase::Canceled) presses_.erase(t.fingerId);
+  }
+}
+
+void UiSystem::DispatchTyping(const InputSystem& input) {
+  const bool enter = input.GetKeyDown(KeyCode::Return);
+  const bool backspace = input.GetKeyDown(KeyCode::Backspace);
+  if (input.inputString().empty() && !enter && !backspace) return;
+  World* world = World::TryCurrent();
+  if (!world) return;
+  for (InputField* field : world->FindObjectsOfType<InputField>()) {
+    if (!field->isFocused()) continue;
+    const Ref<InputField> ref(field);
+    field->TypeText(input.inputString());
+    if (backspace && ref) ref->Backspace();
+    if (enter && ref) ref->DeactivateInputField();
+    return;
   }
 }
 

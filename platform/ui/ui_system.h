@@ -11,7 +11,8 @@
 // has no canvas group above it that lets ray casts through. The topmost is
 // first: higher canvas sorting order first, then later in hierarchy order
 // (children over parents, later siblings over earlier, later roots over
-// earlier ones).
+// earlier ones). Typed text, Backspace and Return reach the focused input
+// field; Return ends its edit.
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 
 namespace plat {
 
+class InputSystem;
 class World;
 
 struct UiRaycastResult {
@@ -83,6 +85,8 @@ class UiSystem final : public FrameSystem {
   // Joins the World's UI hit registry, once.
   void Attach(World& world);
   void DispatchInput();
+  // The frame's typed text, Backspace and Return go to the focused field.
+  void DispatchTyping(const InputSystem& input);
 
   std::shared_ptr<UiSystem*> self_ = std::make_shared<UiSystem*>(this);  // weak handle for the registry
   bool attached_ = false;

@@ -296,8 +296,12 @@ void HUDManager::ExitGame() {
 }
 
 void HUDManager::SwitchScene(const char* scene) {
+  // One switch per request: a second request while one loads is dropped.
+  static std::weak_ptr<plat::AsyncOperation> pending;
+  if (const auto loading = pending.lock(); loading && !loading->IsDone()) return;
   plat::World* world = plat::World::TryCurrent();
-  if (world && world->scenes().IsRegistered(scene)) world->scenes().LoadSceneAsync(scene, plat::LoadSceneMode::Single);
+  if (world && world->scenes().IsRegistered(scene))
+    pending = world->scenes().LoadSceneAsync(scene, plat::LoadSceneMode::Single);
 }
 
 }  // namespace Qorv::Loftra

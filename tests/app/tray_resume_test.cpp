@@ -89,3 +89,38 @@ TEST(TrayResume, ARunKilledOutrightLeavesABoardTheNextRunResumes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Killed at random moments of its start and play, each run leaves every key
+// at its last committed value: the next run reads a whole record and either
+// resumes the board or starts the level fresh.
+TEST(TrayResume, KillsAtRandomMomentsNeverLeaveAHalfWrittenStore) {
+  plat::TemporaryDataFolder folder;
+  const std::string dir = folder.Path().string();
+  unsigned seed = 7;
+  for (int round = 0; round < 4; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::freopen("/dev/null", "w", stdout);
+      ::freopen("/dev/null", "w", stderr);
+      ::execl(TAZZLE_EXECUTABLE, TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str(), "--scene", "SampleScene",
+              "--level", "2", "--frames", "100000000", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    seed = seed * 1103515245U + 12345U;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + (seed >> 8) % 900));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+
+    const TrayRun next = RunTray(folder.Path(), "--seed 3 --dump-save");
+    ASSERT_FALSE(next.document.is_discarded()) << next.log;
+    EXPECT_EQ(next.log.find("corrupt"), std::string::npos) << round << ": " << next.log;
+    EXPECT_EQ(next.document["save"]["Main"]["currentLevel"], 2) << round;
+  }
+}
+
+}  // namespace

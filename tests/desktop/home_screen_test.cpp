@@ -54,7 +54,7 @@ TEST_F(HomeScreenTest, IsDrawnAndItsPlayButtonStartsTheSwitch) {
   ASSERT_NE(play, nullptr);
   const Color background{0.98f, 0.86f, 0.66f, 1};
   const Color button{0.22f, 0.45f, 0.85f, 1};
-  const Vec2 clear{30, 930};  // a corner of the screen, clear of every widget
+  const Vec2 clear{12, 20};  // the bottom-left corner, clear of every widget
   EXPECT_LE(ColorDistance(PixelAt(clear), background), 3);
   const auto corners = play->GetComponent<RectTransform>()->GetWorldCorners();
   EXPECT_LE(ColorDistance(PixelAt({corners[0].x + 8, Centre(*play).y}), button), 3) << "the play button";

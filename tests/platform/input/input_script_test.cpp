@@ -45,6 +45,10 @@ TEST(InputScript, ParsesEveryActionWithCommentsAndBlankLines) {
   EXPECT_EQ(clock.events[0].action, ScriptedAction::Clock);
   EXPECT_EQ(clock.events[0].clock_shift, 86400);
   EXPECT_EQ(clock.events[1].clock_shift, -10800);
+  const InputScript type = ParseInputScript("1 type  two words  # a comment\n");
+  ASSERT_TRUE(type.ok()) << type.errors.front();
+  EXPECT_EQ(type.events[0].action, ScriptedAction::Type);
+  EXPECT_EQ(type.events[0].text, "two words");
   EXPECT_TRUE(ParseInputScript("").ok());
   EXPECT_TRUE(ParseInputScript("# only a comment").events.empty());
 }
@@ -61,10 +65,11 @@ TEST(InputScript, BadLinesGiveTheirLineNumberAndWhatIsWrong) {
       {"nan tap Box", "line 2: \"nan\" is not a time in seconds (a number from 0 up)"},
       {"1e999 tap Box", "line 2: \"1e999\" is not a time in seconds (a number from 0 up)"},
       {"0.5s tap Box", "line 2: \"0.5s\" is not a time in seconds (a number from 0 up)"},
-      {"0.5", "line 2: missing action after the time (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
-      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
-      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock)"},
+      {"0.5", "line 2: missing action after the time (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
+      {"0.5 jump", "line 2: unknown action \"jump\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
+      {"0.5 TAP Box", "line 2: unknown action \"TAP\" (expected tap, click, down, up, move, key, keydown, keyup, scroll, clock, type)"},
       {"0.5 tap", "line 2: tap needs an object name: tap NAME"},
+      {"0.5 type   # nothing", "line 2: type needs the text to type: type TEXT"},
       {"0.5 tap   # no name", "line 2: tap needs an object name: tap NAME"},
       {"0.5 down 270", "line 2: down needs a screen point in pixels: down X Y"},
       {"0.5 up 270 480 1", "line 2: up needs a screen point in pixels: up X Y"},

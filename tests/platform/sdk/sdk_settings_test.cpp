@@ -28,6 +28,9 @@ TEST_F(Settings, TheShippedFileHoldsTheCompiledInValues) {
   EXPECT_EQ(shipped.ads.sdkKey, defaults.ads.sdkKey);
   EXPECT_EQ(shipped.ads.biddingUnits, defaults.ads.biddingUnits);
   EXPECT_EQ(shipped.attribution.purchaseRevenueToken, defaults.attribution.purchaseRevenueToken);
+  EXPECT_EQ(shipped.game.debugAccessCodeSha256, defaults.game.debugAccessCodeSha256);
+  EXPECT_EQ(shipped.game.siteAddress, "");
+  EXPECT_EQ(shipped.game.timeServiceHost, "");
   EXPECT_TRUE(IsSdkKey(defaults.ads.sdkKey));
   EXPECT_TRUE(IsAdUnitId(defaults.ads.rewardedUnit));
   EXPECT_TRUE(IsEventToken(defaults.attribution.appToken));
@@ -62,6 +65,19 @@ TEST_F(Settings, ABadEntryNamesItsKeyButNotItsValue) {
     EXPECT_NE(line.text.find(file_.string()), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
   }
+}
+
+TEST_F(Settings, TheGameSectionKeepsItsDefaultsForMissingOrWrongTypedValues) {
+  const SdkSettings s = Load(R"({"game": {"siteAddress": "https://example.org", "timeServiceHost": 7,
+      "debugAccessCodeSha256": ["SECRET"]}})");
+  EXPECT_EQ(s.game.siteAddress, "https://example.org");
+  EXPECT_EQ(s.game.timeServiceHost, "");
+  EXPECT_EQ(s.game.debugAccessCodeSha256, SdkSettings::Defaults().game.debugAccessCodeSha256);
+  EXPECT_EQ(log_.Count("game.timeServiceHost"), 1u);
+  EXPECT_EQ(log_.Count("game.debugAccessCodeSha256"), 1u);
+  for (const LogLine& line : log_.Lines()) EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
+  EXPECT_EQ(Load(R"({"game": {"debugAccessCodeSha256": "abc"}})").game.debugAccessCodeSha256, "abc")
+      << "a digest of the wrong shape is kept, so that it refuses every code";
 }
 
 TEST_F(Settings, SimulatorOverrides) {
