@@ -13,6 +13,7 @@
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "sibling_game/ui/global_canvas.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -29,7 +30,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-  // The tray puzzle's global canvas (and its black cover) comes with its shell.
+  GlobalCanvas::SetCover(false);
   try {
     LoadLevel();
   } catch (const std::exception& error) {

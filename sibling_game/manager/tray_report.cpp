@@ -8,6 +8,7 @@
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
 
 namespace Qorv::Loftra {
@@ -74,6 +75,7 @@ plat::Json TrayReport() {
   tray["currentLevel"] = manager->currentLevel->Value();
   tray["currentStageIndex"] = manager->currentStageIndex->Value();
   tray["hearts"] = Hearts(*manager);
+  tray["globalCanvas"] = GlobalCanvasReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
   return tray;

@@ -17,6 +17,9 @@
 #include "sibling_game/manager/tray_report.h"
 #include "sibling_game/scene/menu_scene.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/global_canvas.h"
+#include "sibling_game/ui/global_canvas_layout.h"
+#include "sibling_game/ui/sound_controller.h"
 
 namespace Qorv::Loftra {
 
@@ -28,7 +31,9 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     auto* musicSource = object.AddComponent<plat::AudioSource>();
     musicSource->SetLoop(true);
     musicSource->SetPlayOnAwake(false);
+    object.AddComponent<SoundController>()->isMusic = true;
   });
+  objects.Add(kTrayCanvasObject, [](plat::GameObject& object) { BuildTrayGlobalCanvas(object); });
 }
 
 void BuildTrayObjects(plat::World& world) {
@@ -49,6 +54,7 @@ void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
   });
   for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
     report.AddIntPreference(key);
+  report.AddIntPreference(kEnableLogPreference);
 }
 
 void AddTrayReportSections(VeltoEngine::Core::ShellReport& report) {

@@ -1,6 +1,5 @@
 #pragma once
-// The tray puzzle's home scene "Menu": the player's level and the play
-// button "TrayPlay", which loads the level scene alone.
+// The tray puzzle's home scene "Menu": the home screen of ui/home_layout.h.
 
 namespace plat {
 class World;

@@ -1,0 +1,130 @@
+#include "sibling_game/ui/global_canvas_layout.h"
+
+#include <string>
+
+#include "framework/ui/tween_tracks.h"
+#include "framework/ui/ui_build.h"
+#include "meta/shell/rate_box_layout.h"
+#include "platform/assets/asset_database.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/global_canvas.h"
+
+namespace Qorv::Loftra {
+namespace {
+
+using VeltoEngine::UI::AddButton;
+using VeltoEngine::UI::AddImage;
+using VeltoEngine::UI::AddLabel;
+using VeltoEngine::UI::AddStretchedRect;
+using VeltoEngine::UI::AddToggle;
+using VeltoEngine::UI::UIElement;
+
+constexpr float kPopInSeconds = 0.2f;
+const plat::Color kDim{0, 0, 0, 0.6f};
+const plat::Color kWindow{0.20f, 0.24f, 0.34f, 1};
+
+// A full-screen panel: a dimmed backdrop, a window with a title and a close
+// button, and a pop-in (scale and fade) as its show tween.
+UIElement& AddPanel(plat::GameObject& canvas, const std::string& name, const std::string& title, plat::Vec2 window) {
+  plat::GameObject& object = AddStretchedRect(canvas, name);
+  object.SetActive(false);
+  object.AddComponent<plat::CanvasGroup>();
+  AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
+  AddImage(object, "Window", {0, 0}, window, kWindow);
+  AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
+
+  auto* panel = object.AddComponent<UIElement>();
+  panel->keyElement = name;
+  auto* player = object.AddComponent<plat::TweenPlayer>();
+  player->SetEnabled(false);
+  player->duration = kPopInSeconds;
+  player->ignoreTimeScale = true;
+  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
+  scale->from = {0.85f, 0.85f, 1};
+  scale->to = {1, 1, 1};
+  scale->ease = plat::Ease::OutQuad;
+  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
+  fade->from = 0;
+  fade->to = 1;
+  player->AddAnimation(*scale);
+  player->AddAnimation(*fade);
+  panel->SetLocalTweenShow(player);
+
+  plat::Ref<UIElement> self(panel);
+  AddButton(object, name + "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
+    if (UIElement* p = self.Get()) p->Close();
+  });
+  return *panel;
+}
+
+void AddDebugPanel(plat::GameObject& canvas, GlobalCanvas& global) {
+  UIElement& panel = AddPanel(canvas, "DebugPanel", "Debug", {480, 860});
+  plat::GameObject& object = panel.gameObject();
+  const plat::Ref<GlobalCanvas> target(&global);
+  auto toggle = [&object, target](const char* name, plat::Vec2 at, const char* label, auto action) -> plat::Toggle& {
+    plat::Toggle& t = AddToggle(object, name, at, label);
+    t.onValueChanged().AddListener(t, [target, action](bool on) {
+      if (GlobalCanvas* g = target.Get()) action(*g, on);
+    });
+    return t;
+  };
+  auto button = [&object, target](const char* name, plat::Vec2 at, const char* label, auto action) {
+    AddButton(object, name, at, {300, 64}, label, [target, action] {
+      if (GlobalCanvas* g = target.Get()) action(*g);
+    });
+  };
+  global.ToggleEnableLog =
+      &toggle("DebugLog", {-150, 300}, "Log", [](GlobalCanvas& g, bool on) { g.EnableDebug(on); });
+  global.attributionSandbox = &toggle("DebugSandbox", {-150, 230}, "Sandbox",
+                                      [](GlobalCanvas& g, bool on) { g.ChangeAttributionEnvironment(on); });
+  toggle("DebugMusic", {-150, 160}, "Music", [](GlobalCanvas&, bool on) { GlobalCanvas::TurnMusic(on); })
+      .SetIsOnWithoutNotify(true);
+  button("DebugMediation", {0, 80}, "Mediation debugger", [](GlobalCanvas& g) { g.ShowDebugMediation(); });
+  button("DebugCoins", {0, 0}, "+100 coins", [](GlobalCanvas& g) { g.AddMoney(); });
+  plat::InputField& level = VeltoEngine::UI::AddInputField(object, "DebugLevel", {-70, -80}, {200, 64}, "Level");
+  global.textLevel = &level;
+  AddButton(object, "DebugLevelSet", {120, -80}, {140, 64}, "Set", [target] {
+    if (GlobalCanvas* g = target.Get()) g->ChangeLevel();
+  });
+  global.debugPanel = &panel;
+}
+
+}  // namespace
+
+GlobalCanvas& BuildTrayGlobalCanvas(plat::GameObject& root) {
+  auto* canvas = root.AddComponent<plat::Canvas>();
+  canvas->SetSortingOrder(GlobalCanvas::kSortingOrder);
+  root.AddComponent<plat::GraphicRaycaster>();
+  auto* global = root.AddComponent<GlobalCanvas>();
+  global->currentLevel = plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
+
+  UIElement& rate = AddPanel(root, "BoxRate", "Enjoying the game?", {460, 420});
+  Tazzle::BuildRateBox(rate.gameObject());
+  global->boxRate = &rate;
+  AddDebugPanel(root, *global);
+  UIElement& debugger = AddPanel(root, "MediationDebugger", "Mediation", {560, 900});
+  global->mediationDebugger = &debugger;
+  global->mediationDebuggerText =
+      &AddLabel(debugger.gameObject(), "Lines", {0, 0}, {520, 700}, "", 22);
+
+  plat::GameObject& blocker = AddStretchedRect(root, "BlockTouch");
+  blocker.AddComponent<plat::Image>()->SetColor({0, 0, 0, 0});
+  blocker.SetActive(false);
+  global->blockTouch = &blocker;
+  // Last, so it covers everything while a new player goes into the first level.
+  plat::GameObject& cover = AddStretchedRect(root, "BlackPanel");
+  cover.AddComponent<plat::Image>()->SetColor({0, 0, 0, 1});
+  cover.SetActive(false);
+  global->blackPanel = &cover;
+  return *global;
+}
+
+}  // namespace Qorv::Loftra

@@ -1,0 +1,23 @@
+#pragma once
+// The tray puzzle's home screen as scene data lays it out: the top bar
+// (hearts "HomeHearts", coins "HomeCoins", stars), the tab group over the
+// shop (0), the level map (1, the default) and the decor tab (2, an empty
+// page), the play button "TrayPlay", the hearts popup "EnergyPopup" and the
+// first scene's switch.
+#include <cstdint>
+
+namespace plat {
+class GameObject;
+}
+
+namespace Qorv::Loftra {
+
+inline constexpr int32_t kShopTab = 0;
+inline constexpr int32_t kMapTab = 1;
+inline constexpr int32_t kDecorTab = 2;
+
+void BuildHomeScreen(plat::GameObject& root);
+// Plays the current level: the level scene alone.
+void PlayCurrentLevel();
+
+}  // namespace Qorv::Loftra
