@@ -81,14 +81,13 @@ TEST(TrayGlobalCanvasTest, TheLevelSetterTakesOnlyALevelOfTheTable) {
 }
 
 TEST(TrayGlobalCanvasTest, CoinGiftGoesThroughTheSetterAndSaturates) {
-  testing::TraySceneRun run;
+  testing::TraySceneRun run({.readyAnalytics = true});
   run.Frames(1);
   run.record().MutableValue().money = 30;
-  plat::LogCapture log;
   Canvas().AddMoney();
   EXPECT_EQ(run.record().Value().money, 130);
   EXPECT_EQ(StoredMain().money, 130);
-  EXPECT_TRUE(log.Contains("Cheat"));
+  EXPECT_EQ(run.AnalyticsCount("soft_currency"), 1) << "reported as the placement \"Cheat\"";
   run.record().MutableValue().money = std::numeric_limits<int32_t>::max() - 10;
   Canvas().AddMoney();
   EXPECT_EQ(run.record().Value().money, std::numeric_limits<int32_t>::max());
