@@ -85,11 +85,12 @@ StringTables ReadTables(const std::filesystem::path& path) {
     StringTable& table = tables[table_name];
     if (!entries.is_object()) continue;
     for (const auto& [key, text] : entries.items()) {
-      if (text.is_string())
+      // An empty text would show a blank label: the key falls back instead.
+      if (text.is_string() && !text.get_ref<const std::string&>().empty())
         table[key] = text.get<std::string>();
       else
         Log::Warning("localization: " + path.filename().string() + " " + table_name + "/" + key +
-                     " is not a string; skipped");
+                     (text.is_string() ? " is empty" : " is not a string") + "; skipped");
     }
   }
   return tables;

@@ -76,12 +76,12 @@ TEST_F(LocalizationTest, StartUpChoiceFollowsTheSystemLanguage) {
 TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
   Write("locales.json", R"([{"identifier": "en", "name": "English"}, {"identifier": "vi", "name": "Tiếng Việt"},
                             {"identifier": "bad/../id"}, {"identifier": "vi"}])");
-  Write("en.json", R"({"Game": {"Win": "Win", "Shop": "Shop"}, "Extra": {"Hint": "Tap a box"}})");
-  Write("vi.json", R"({"Game": {"Win": "Thắng", "Shop": 5}})");
+  Write("en.json", R"({"Game": {"Win": "Win", "Shop": "Shop", "Level": ""}, "Extra": {"Hint": "Tap a box"}})");
+  Write("vi.json", R"({"Game": {"Win": "Thắng", "Shop": 5, "Home": ""}})");
   LogCapture log;
   ASSERT_TRUE(Localization::Load(folder_.Path()));
   EXPECT_EQ(Localization::AvailableLocales().size(), 2u);
-  EXPECT_EQ(log.Count("skipped"), 2u);  // the bad identifier and the number
+  EXPECT_EQ(log.Count("skipped"), 4u);  // the bad identifier, the number and the two empty texts
 
   ASSERT_TRUE(Localization::SelectLocale(1));
   EXPECT_EQ(Localization::GetString("Game", "Win"), "Thắng");
@@ -89,6 +89,8 @@ TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
   EXPECT_EQ(Localization::GetString("Extra", "Hint"), "Tap a box");
   EXPECT_EQ(Localization::GetString("Game", "Cups left"), "Cups left");
   EXPECT_EQ(Localization::GetString("Nowhere", "Play"), "Play");
+  EXPECT_EQ(Localization::GetString("Game", "Home"), "Home") << "an empty text is never shown";
+  EXPECT_EQ(Localization::GetString("Game", "Level"), "Level");
 }
 
 TEST_F(LocalizationTest, SelectingTellsListenersOnlyOfChanges) {
