@@ -8,6 +8,7 @@
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/ui/booster_button.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
@@ -80,6 +81,7 @@ plat::Json TrayReport() {
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
   tray["boosters"] = BoosterButtonsReport();
+  tray["tutorial"] = FirstTutorialReport();
   return tray;
 }
 

@@ -30,6 +30,7 @@
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
 #include "sibling_game/ui/booster_bar_layout.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_layout.h"
 #include "sibling_game/ui/hud_manager.h"
 
@@ -176,6 +177,7 @@ void BuildSampleScene(plat::World& world) {
   BuildTopBar(world, *board, hud, record ? record->Value().money : 0);
   BuildRocketRig(world, *board);
   BuildBoosterBar(hud.gameObject());
+  BuildFirstTutorial(world);
 }
 
 }  // namespace

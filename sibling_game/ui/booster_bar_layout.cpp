@@ -1,5 +1,6 @@
 #include "sibling_game/ui/booster_bar_layout.h"
 
+#include <iterator>
 #include <string>
 
 #include "framework/ui/ui_build.h"
@@ -120,7 +121,7 @@ void ArmBooster(BoosterItem type) {
 }
 
 void BuildBoosterBar(plat::GameObject& hudCanvas) {
-  constexpr float kCount = std::size(kBoosterItems);
+  constexpr auto kCount = static_cast<float>(std::size(kBoosterItems));
   plat::GameObject& bar =
       AddRect(hudCanvas, "BoosterBar", {}, {kCount * (kButtonSize.x + kButtonGap), kButtonSize.y});
   bar.AddComponent<BottomAnchor>()->at = {0, kBarLift};
