@@ -14,6 +14,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "platform/ui/button.h"
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"

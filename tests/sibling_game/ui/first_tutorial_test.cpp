@@ -11,8 +11,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/temporary_data_folder.h"
 #include "platform/world/world.h"
 #include "sibling_game/board/level_manager.h"
+#include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/manager/game_manager.h"
@@ -98,10 +100,15 @@ TEST(FirstTutorialTest, AReleaseThatPlacesNothingChangesNothing) {
 
 TEST(FirstTutorialTest, RunsOnlyOnLevel1OfAFreshInstall) {
   {
+    plat::TemporaryDataFolder folder;
     plat::Preferences::SetInt(kFirstTutorialPreference, 1);
-    TutorialRun t;
-    EXPECT_EQ(t.Report()["step"], 0);
-    EXPECT_EQ(t.Report()["hand"], false);
+    TraySceneRun::Options options = testing::FixtureLevel(4, 6);
+    options.ownDataFolder = false;
+    TraySceneRun again(options);
+    Seconds(again, 0.2f);
+    const plat::Json report = plat::FindObjectOfType<FirstTutorial>()->Report();
+    EXPECT_EQ(report["step"], 0);
+    EXPECT_EQ(report["hand"], false);
   }
   TraySceneRun level2({.level = 2});
   Seconds(level2, 0.2f);
