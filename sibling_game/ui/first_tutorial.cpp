@@ -21,8 +21,6 @@ namespace {
 constexpr plat::Vec2Int kFirstTarget{1, 4};
 constexpr int32_t kLastRow = 5;
 
-const GridComponent* Cell(const LevelManager& board, plat::Vec2Int at) { return board.GetGrid(at); }
-
 // The first tray other than `released` that still holds packs.
 const TrayBehavior* OtherTrayWithPacks(const LevelManager& board, const TrayBehavior* released) {
   for (const plat::Ref<TrayBehavior>& ref : board.tray) {
@@ -63,7 +61,7 @@ plat::Routine FirstTutorial::Begin() {
   if (plat::Preferences::GetInt(kFirstTutorialPreference, 0) != 0) co_return;
   plat::Preferences::SetInt(kFirstTutorialPreference, 1);
   const plat::GameObject* slot = board->barSlots.empty() ? nullptr : board->barSlots.front().Get();
-  const GridComponent* target = Cell(*board, kFirstTarget);
+  const GridComponent* target = board->GetGrid(kFirstTarget);
   if (slot && target) MoveHand(*slot, target->gameObject());
   step = 1;
 }
@@ -72,7 +70,10 @@ void FirstTutorial::OnStopDrag(const TrayBehavior* released) {
   const LevelManager* board = LevelManager::InstanceRaw();
   if (!board) return;
   if (step == 3) {
-    if (plat::GameObject* h = hand.Get()) h->SetActive(false);
+    if (plat::GameObject* h = hand.Get()) {
+      plat::Tweens::Kill(h->transform());
+      h->SetActive(false);
+    }
     return;
   }
   if (step != 1 && step != 2) return;
@@ -86,7 +87,7 @@ void FirstTutorial::OnStopDrag(const TrayBehavior* released) {
   } else {
     target = {FirstPosition.x, FirstPosition.y < kLastRow ? FirstPosition.y + 1 : FirstPosition.y - 1};
   }
-  if (const GridComponent* cell = Cell(*board, target))
+  if (const GridComponent* cell = board->GetGrid(target))
     if (const TrayBehavior* source = OtherTrayWithPacks(*board, released)) MoveHand(source->gameObject(), cell->gameObject());
   ++step;
 }
@@ -115,6 +116,11 @@ plat::Json FirstTutorial::Report() const {
   return report;
 }
 
+plat::Json FirstTutorialReport() {
+  const FirstTutorial* tutorial = plat::FindObjectOfType<FirstTutorial>();
+  return tutorial ? tutorial->Report() : plat::Json(nullptr);
+}
+
 void TutorialObject::OnEnable() {
   Redraw();
   next_ = plat::EventBus::Listen<NextTutorialEvent>([this](const NextTutorialEvent&) { Redraw(); });
@@ -135,15 +141,6 @@ void BuildFirstTutorial(plat::World& world) {
   hand->AddComponent<plat::MeshRenderer>();
   hand->SetActive(false);
   root->AddComponent<FirstTutorial>()->hand = hand;
-}
-
-}  // namespace Qorv::Loftra
-
-namespace Qorv::Loftra {
-
-plat::Json FirstTutorialReport() {
-  const FirstTutorial* tutorial = plat::FindObjectOfType<FirstTutorial>();
-  return tutorial ? tutorial->Report() : plat::Json(nullptr);
 }
 
 }  // namespace Qorv::Loftra
