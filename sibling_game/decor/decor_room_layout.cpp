@@ -5,6 +5,7 @@
 
 #include "framework/ui/tween_rect_transform.h"
 #include "framework/ui/ui_build.h"
+#include "framework/ui/ui_grid.h"
 #include "framework/ui/velto_group_tab_ngui.h"
 #include "meta/player_record/player_data_variable.h"
 #include "platform/assets/asset_database.h"
@@ -47,6 +48,10 @@ constexpr plat::Vec2 kListShown{0, -220};
 constexpr plat::Vec2 kListHidden{0, -620};
 constexpr float kListSlideSeconds = 0.25f;
 constexpr int32_t kDecorEditTutorial = 1;
+// A category's five items fit the list's width side by side.
+constexpr int32_t kCellsPerRow = 5;
+constexpr float kCellScale = 0.6f;
+constexpr float kCellStep = 125;
 
 struct SlotLayout {
   plat::Vec3 at;
@@ -110,6 +115,7 @@ ItemDecorBehavior& BuildSlot(plat::World& world, plat::Transform& room, const De
 
 void BuildCell(plat::GameObject& root) {
   root.AddComponent<plat::RectTransform>()->SetSizeDelta({200, 240});
+  root.transform().SetLocalScale({kCellScale, kCellScale, 1});
   auto* cell = root.AddComponent<ItemDecorUI>();
   cell->icon = &UI::AddImage(root, "Icon", {0, 40}, {140, 140}, plat::Color::White());
   cell->price = &UI::AddLabel(root, "Price", {0, -70}, {180, 36}, "", 28);
@@ -117,6 +123,7 @@ void BuildCell(plat::GameObject& root) {
   cell->lockObject = &UI::AddImage(root, "Lock", {0, 40}, {140, 140}, {0, 0, 0, 0.5f}).gameObject();
   cell->selectObject = &UI::AddImage(root, "Placed", {70, 100}, {40, 40}, {0.3f, 0.85f, 0.35f, 1}).gameObject();
   cell->btnSelect = &UI::AddButton(root, "DecorItem", {0, 40}, {150, 150}, "", [cell] { cell->Select(); });
+  cell->btnSelect->GetComponent<plat::Image>()->SetColor(plat::Color::Clear());  // the icon shows through
   cell->btnBuy = &UI::AddButton(root, "DecorBuy", {0, -70}, {180, 40}, "", [cell] { cell->Buy(); });
   cell->buyObject = &cell->btnBuy->gameObject();
   cell->toggleBuy = &UI::AddToggle(root, "Affordable", {-80, -70}, "");
@@ -210,7 +217,11 @@ void BuildDecorRoom(plat::GameObject& page, VeltoGroupTabNGUI& tabs) {
   auto* containerElement = container.AddComponent<UI::UIElement>();
   SlideIn(ui, container, *containerElement);
   UI::AddButton(container, "DecorStopSelect", {290, 120}, {70, 56}, "X", [stopSelect] { stopSelect->Raise(); });
-  plat::GameObject& cells = UI::AddRect(container, "Cells", {-220, -10}, {200, 240});
+  // One row of cells, a category's items side by side.
+  plat::GameObject& cells = UI::AddRect(container, "Cells", {0, -10}, {kCellStep * kCellsPerRow, 240});
+  auto* grid = cells.AddComponent<UI::UIGrid>();
+  grid->col = kCellsPerRow;
+  grid->cellSize = {kCellStep, 250};
 
   auto* panel = ui.AddComponent<PanelSelectDecorItem>();
   panel->itemDatabase = catalogue;

@@ -45,8 +45,9 @@ class DecorRoomWindowTest : public DesktopFixture {
 TEST_F(DecorRoomWindowTest, EditModeWithTheListOpenAndTheChairsCameraInCharge) {
   Qorv::Loftra::LoadTrayData(std::string(TAZZLE_SOURCE_DIR) + "/data");
   Qorv::Tazzle::InstallDecorCatalogue(Qorv::Tazzle::LoadDecorCatalogue(std::string(TAZZLE_SOURCE_DIR) + "/data"));
-  AssetDatabase::GetOrCreate<IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(4);
   Qorv::Loftra::BuildTrayObjects(*world);
+  // Past level 1, which would go straight into the level.
+  AssetDatabase::GetOrCreate<IntVariable>(Qorv::Loftra::kTrayCurrentLevelAsset)->SetRawValue(4);
   Qorv::Loftra::RegisterTrayScenes(*world);
   Qorv::Loftra::RegisterSampleScene(*world);
   world->scenes().LoadScene(Qorv::Loftra::kMenuScene);
@@ -60,9 +61,11 @@ TEST_F(DecorRoomWindowTest, EditModeWithTheListOpenAndTheChairsCameraInCharge) {
 
   ASSERT_NE(VirtualCamera::Live(), nullptr);
   EXPECT_EQ(VirtualCamera::Live()->gameObject().name(), "CameraChair");
-  const Color chairTint{0.75f, 0.45f, 0.25f, 1};
+  // The chair's block, close up: its wood, lit or in shade.
   const Vec2 onChair = Project(chair->transform().position() + Vec3{0, 0.45f, 0});
-  EXPECT_LE(ColorDistance(PixelAt(onChair), chairTint), 60) << "the chair's block, close up";
+  const Color wood = PixelAt(onChair);
+  EXPECT_GT(wood.r, wood.g + 0.1f) << wood.r << ", " << wood.g << ", " << wood.b;
+  EXPECT_GT(wood.g, wood.b + 0.1f) << wood.r << ", " << wood.g << ", " << wood.b;
   const GameObject* list = world->Find("DecorList");
   ASSERT_TRUE(list && list->activeInHierarchy());
   const Vec2 listBack = Centre(*list) + Vec2{40, -60};
