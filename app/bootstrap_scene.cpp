@@ -9,7 +9,6 @@
 #include "platform/log/log.h"
 #include "platform/world/world.h"
 #include "services/service_objects.h"
-#include "sibling_game/decor/decor_report.h"
 #include "sibling_game/manager/tray_start.h"
 
 namespace tazzle {
@@ -66,7 +65,6 @@ VeltoEngine::Core::ShellReport GameShellReport(bool trayRun) {
     Qorv::Tazzle::AddStoreReportSections(report);
     Qorv::Tazzle::AddHudReportSection(report);
   }
-  report.Add("decor", [] { return Qorv::Tazzle::DecorRoomReport(); });
   return report;
 }
 

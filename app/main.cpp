@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
   std::string level_data_dir = tazzle::kDefaultLevelDataDir;
   std::string check_data_dir;
   app.add_option("--scene", scene,
-                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\", \"DecorRoom\"; the tray "
-                 "puzzle's \"SampleScene\" and \"Menu\" start the tray puzzle instead of the current game), without the "
-                 "launch loader (default: the launch through the loading bar into the level)");
+                 "Start this scene directly after the bootstrap scene (\"Mugvale\", \"Home\"; the tray puzzle's "
+                 "\"SampleScene\" and \"Menu\", whose decor tab holds the decor room, start the tray puzzle instead "
+                 "of the current game), without the launch loader (default: the launch through the loading bar into the level)");
   app.add_option("--level", level,
                  "Play this level (1-based): it becomes the player's current level and is saved, "
                  "as the debug level field does (default: the saved level); in a tray puzzle run it is the "

@@ -7,7 +7,6 @@
 #include "platform/assets/variable.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/decor/decor_catalogue.h"
-#include "sibling_game/decor/decor_room_scene.h"
 #include "sibling_game/level_data/tray_data_loader.h"
 #include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
@@ -36,7 +35,6 @@ void SetUpTrayPuzzle(plat::World& world, const std::string& levelDataDir) {
   Qorv::Tazzle::InstallDecorCatalogue(Qorv::Tazzle::LoadDecorCatalogue(levelDataDir));
   Qorv::Loftra::RegisterSampleScene(world);
   Qorv::Loftra::RegisterTrayScenes(world);
-  Qorv::Tazzle::RegisterDecorRoomScene(world);
 }
 
 void SetTrayLevel(int32_t level) {

@@ -5,7 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/world/world.h"
 #include "sibling_game/decor/camera_controller.h"
-#include "sibling_game/decor/decor_room_scene.h"
+#include "sibling_game/decor/decor_room_layout.h"
 #include "sibling_game/decor/room_decor.h"
 
 namespace Qorv::Tazzle {

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "sibling_game/decor/decor_report.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/ui/booster_button.h"
@@ -82,6 +83,7 @@ plat::Json TrayReport() {
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
   tray["boosters"] = BoosterButtonsReport();
   tray["tutorial"] = FirstTutorialReport();
+  tray["decor"] = Tazzle::DecorRoomReport();
   return tray;
 }
 

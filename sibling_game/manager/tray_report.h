@@ -1,6 +1,7 @@
 #pragma once
 // The "tray" section of the shell report: the tray puzzle's level and stage,
-// its hearts and, while a level is shown, its HUD.
+// its hearts, while a level is shown its HUD, and on the home screen its
+// decor room.
 #include "platform/json/json.h"
 
 namespace Qorv::Loftra {

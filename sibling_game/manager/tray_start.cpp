@@ -5,6 +5,7 @@
 #include "framework/core/bootstrap_objects.h"
 #include "framework/core/save_report.h"
 #include "framework/core/shell_report.h"
+#include "framework/timer/time_keeper.h"
 #include "meta/player_record/energy_time.h"
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
@@ -36,6 +37,14 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     musicSource->SetLoop(true);
     musicSource->SetPlayOnAwake(false);
     object.AddComponent<SoundController>()->isMusic = true;
+  });
+  // The time-scale groups of the home screen's idle motions.
+  objects.Add(kTrayTimeKeeperObject, [](plat::GameObject& object) {
+    auto* keeper = object.AddComponent<VeltoEngine::Timer::TimeKeeper>();
+    auto* global = object.AddComponent<VeltoEngine::Timer::TimeController>();
+    global->nameGroup = kGlobalTimeGroup;
+    global->_parent = 0;
+    keeper->addTimerGroup(global);
   });
   objects.Add(kTrayCanvasObject, [](plat::GameObject& object) { BuildTrayGlobalCanvas(object); });
 }

@@ -18,11 +18,14 @@ namespace Qorv::Loftra {
 
 inline constexpr const char* kTrayGameObject = "GameManager";
 inline constexpr const char* kPaidMatchKey = "PaidMatch";
+inline constexpr const char* kTrayTimeKeeperObject = "TimeKeeper";
+inline constexpr const char* kGlobalTimeGroup = "Global";
 
 // "SampleScene" and "Menu".
 bool IsTrayScene(std::string_view name);
 // One object kept across loads with the game manager (bound to the shared
-// assets) and the music source.
+// assets) and the music source, the time keeper with the group "Global"
+// (under the root), and the global canvas.
 void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects);
 // The same objects built in `world` at once, as a bootstrap scene would
 // (tests and benchmarks that load a tray scene directly).

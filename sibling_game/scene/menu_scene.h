@@ -1,5 +1,6 @@
 #pragma once
-// The tray puzzle's home scene "Menu": the home screen of ui/home_layout.h.
+// The tray puzzle's home scene "Menu": the home screen of ui/home_layout.h
+// with the decor room on its decor tab, on a canvas laid out for 720 x 1280.
 
 namespace plat {
 class World;

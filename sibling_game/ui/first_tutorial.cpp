@@ -121,18 +121,6 @@ plat::Json FirstTutorialReport() {
   return tutorial ? tutorial->Report() : plat::Json(nullptr);
 }
 
-void TutorialObject::OnEnable() {
-  Redraw();
-  next_ = plat::EventBus::Listen<NextTutorialEvent>([this](const NextTutorialEvent&) { Redraw(); });
-}
-
-void TutorialObject::OnDisable() { next_.Cancel(); }
-
-void TutorialObject::Redraw() {
-  if (plat::GameObject* object = objectTutorial.Get())
-    object->SetActive(plat::Preferences::GetInt(kTutorialPreference, 0) == indexTutorial);
-}
-
 void BuildFirstTutorial(plat::World& world) {
   plat::GameObject* root = world.CreateGameObject("FirstTutorial");
   plat::GameObject* hand = world.CreateGameObject("TutorialHand", &root->transform());

@@ -1,8 +1,7 @@
 #pragma once
 // The first level's pointing hand: it shows the player where to drop three
 // trays, one after another, following the board's drag events, and runs
-// once per installation. Beside it, TutorialObject shows an object while the
-// numbered tutorial stands at its index.
+// once per installation.
 #include <cstdint>
 #include <string>
 
@@ -51,21 +50,6 @@ class FirstTutorial final : public plat::Component {
 
   plat::Subscription startDrag_, stopDrag_;
   std::string source_, target_;
-};
-
-class TutorialObject final : public plat::Component {
- public:
-  int32_t indexTutorial = 0;
-  plat::Ref<plat::GameObject> objectTutorial;
-
-  void Redraw();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  plat::Subscription next_;
 };
 
 // The hand and its tutorial in the level scene.

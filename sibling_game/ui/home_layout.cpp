@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/timer/feed_back_action.h"
+#include "framework/timer/variant_style_object.h"
 #include "framework/ui/ui_build.h"
 #include "framework/ui/ui_element.h"
 #include "framework/ui/velto_group_tab_ngui.h"
@@ -20,16 +22,18 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/world/world.h"
+#include "sibling_game/decor/decor_room_layout.h"
 #include "sibling_game/level_data/level_container.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/ui/energy_popup.h"
 #include "sibling_game/ui/first_scene.h"
 #include "sibling_game/ui/home_counters.h"
-#include "sibling_game/ui/home_hints.h"
 #include "sibling_game/ui/home_settings.h"
 #include "sibling_game/ui/item_level_button.h"
+#include "sibling_game/ui/idle_motion.h"
 #include "sibling_game/ui/shop_panel.h"
+#include "sibling_game/ui/tutorial_object.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -47,10 +51,14 @@ const plat::Color kBar{0.16f, 0.30f, 0.52f, 1};
 const plat::Color kNode{0.98f, 0.86f, 0.36f, 1};
 const plat::Color kDone{0.45f, 0.78f, 0.42f, 1};
 const plat::Color kLocked{0.55f, 0.58f, 0.64f, 1};
+const plat::Color kHardInk{0.72f, 0.12f, 0.16f, 1};
+constexpr const char* kNormalStyle = "normal";
+constexpr const char* kHardStyle = "hard";
 const plat::Color kTabNormal{0.80f, 0.86f, 0.94f, 1};
 const plat::Color kTabPressed{1.0f, 0.84f, 0.30f, 1};
 constexpr plat::Vec2 kPage{680, 900};
 constexpr float kNodeSpacing = 150;
+constexpr int32_t kDecorTabTutorial = 0;
 // A record far past the table shows the nodes up to its level, not all of them.
 constexpr int32_t kMaxNodes = 1000;
 
@@ -97,9 +105,33 @@ ItemLevelButton& AddNode(plat::GameObject& content, int32_t level, int32_t first
   hardNow.SetInteractable(false);
   item->hardNormal = &hard;
   item->hardCurrent = &hardNow;
-  item->textLevel.push_back(&AddLabel(node, "Number", {0, 0}, {110, 60}, "", 40));
-  item->textLevel.back()->SetColor(kInk);
+  plat::Text& number = AddLabel(node, "Number", {0, 0}, {110, 60}, "", 40);
+  item->textLevel.push_back(&number);
+  number.SetColor(kInk);
+  // The node's look per level mode: the number's ink, darker red on a hard level.
+  auto* styles = node.AddComponent<VeltoEngine::Timer::VariantStyleObject>();
+  const plat::Ref<plat::Text> ink(&number);
+  for (const auto& entry : {std::pair{kNormalStyle, kInk}, std::pair{kHardStyle, kHardInk}}) {
+    const char* style = entry.first;
+    const plat::Color color = entry.second;
+    auto* action = AddRect(node, std::string("Style_") + style, {0, 0}, {0, 0}).AddComponent<VeltoEngine::Core::FeedBackAction>();
+    action->onPlayEvent.AddListener(*action, [ink, color] {
+      if (plat::Text* text = ink.Get()) text->SetColor(color);
+    });
+    styles->datas.push_back({style, action});
+  }
+  // The current level's play button pulses on the "Global" clock.
+  play.gameObject().AddComponent<IdleMotion>();
   return *item;
+}
+
+// Draws the node, then plays its level mode's style.
+void SetLevelOf(ItemLevelButton& node, int32_t level) {
+  node.SetLevel(level);
+  const auto table = LevelContainer::Instance();
+  const LevelData* data = table ? table->LevelFor(level) : nullptr;
+  if (auto* styles = node.GetComponent<VeltoEngine::Timer::VariantStyleObject>())
+    styles->ExecuteStyle(data && data->isHardLevel ? kHardStyle : kNormalStyle);
 }
 
 // The map holds the table's levels and at least the current one.
@@ -112,7 +144,7 @@ void BuildLevelMap(plat::GameObject& page) {
   plat::GameObject& viewport = AddRect(page, "MapViewport", {0, 0}, kPage);
   viewport.AddComponent<plat::RectMask2D>();
   plat::GameObject& content = AddRect(viewport, "MapContent", {0, 0}, {kPage.x, kPage.y});
-  for (int32_t level = first; level <= last; ++level) AddNode(content, level, first, current).SetLevel(level);
+  for (int32_t level = first; level <= last; ++level) SetLevelOf(AddNode(content, level, first, current), level);
   // Scrolled so the current node sits in the middle of the view.
   content.GetComponent<plat::RectTransform>()->SetAnchoredPosition({0, -static_cast<float>(std::max(current->Value(), first) - first) * kNodeSpacing});
 }
@@ -155,7 +187,8 @@ void PlayCurrentLevel() {
 }
 
 void BuildHomeScreen(plat::GameObject& root) {
-  AddStretchedRect(root, "Background").AddComponent<plat::Image>()->SetColor(kBackground);
+  plat::GameObject& background = AddStretchedRect(root, "Background");
+  background.AddComponent<plat::Image>()->SetColor(kBackground);
   root.AddComponent<FirstScene>()->currentLevel = CurrentLevel();
 
   // The pages under the tabs.
@@ -167,7 +200,10 @@ void BuildHomeScreen(plat::GameObject& root) {
   const char* names[] = {"TabShop", "TabMap", "TabDecor"};
   const char* titles[] = {"Shop", "Levels", "Decor"};
   for (int32_t t = 0; t < 3; ++t) {
-    plat::Button& button = AddButton(root, names[t], {static_cast<float>(t - 1) * 220.0f, -560}, {200, 80}, titles[t], {});
+    // The decor tab moves the tutorial on from its first hint.
+    plat::Button& button = AddButton(root, names[t], {static_cast<float>(t - 1) * 220.0f, -560}, {200, 80}, titles[t],
+                                     t == kDecorTab ? std::function<void()>([] { GameManager::NextTutorial(kDecorTabTutorial); })
+                                                    : std::function<void()>());
     auto* skin = button.GetComponent<plat::Image>();
     skin->SetColor(kTabNormal);
     button.SetTargetGraphic(skin);
@@ -187,7 +223,18 @@ void BuildHomeScreen(plat::GameObject& root) {
     if (VeltoGroupTabNGUI* g = tabs.Get()) g->ChangeTab(kMapTab);
   });
   BuildLevelMap(group->GroupLayer()[kMapTab]->gameObject());
-  AddLabel(group->GroupLayer()[kDecorTab]->gameObject(), "Title", {0, 380}, {600, 70}, "Decor", 48).SetColor(kInk);
+  // The decor room lies behind the screen; its tab clears the background off it.
+  Qorv::Tazzle::BuildDecorRoom(group->GroupLayer()[kDecorTab]->gameObject(), *group);
+  const plat::Ref<plat::GameObject> backdrop(&background);
+  group->onChooseIndex.AddListener(background, [backdrop](int32_t tab) {
+    if (plat::GameObject* o = backdrop.Get()) o->SetActive(tab != kDecorTab);
+  });
+  plat::GameObject& tabHint = AddRect(root, "DecorTabHint", {300, -490}, {200, 50});
+  AddImage(tabHint, "Back", {0, 0}, {200, 50}, {1, 0.95f, 0.55f, 0.95f});
+  AddLabel(tabHint, "Text", {0, 0}, {200, 50}, "Decorate!", 26).SetColor(kInk);
+  auto* tabTutorial = root.AddComponent<TutorialObject>();
+  tabTutorial->indexTutorial = kDecorTabTutorial;
+  tabTutorial->objectTutorial = &tabHint;
 
   AddButton(root, "TrayPlay", {0, -460}, {300, 100}, "Play", PlayCurrentLevel);
 
@@ -206,7 +253,6 @@ void BuildHomeScreen(plat::GameObject& root) {
   AddCounter<StarDisplay>(bar, "HomeStars", 230, {0.98f, 0.90f, 0.40f, 1}, {});
   // The popup lies above the bar.
   popup.transform().SetAsLastSibling();
-  AddHomeHints(root);
   AddHomeSettings(root);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The tray puzzle's home screen as scene data lays it out: the top bar
 // (hearts "HomeHearts", coins "HomeCoins", stars), the tab group over the
-// shop (0), the level map (1, the default) and the decor tab (2, an empty
-// page), the play button "TrayPlay", the hearts popup "EnergyPopup" and the
-// first scene's switch.
+// shop (0), the level map (1, the default; each node styled "normal" or
+// "hard", the current one pulsing) and the decor tab (2, the decor room, with
+// the tutorial hint "DecorTabHint" at its tab), the play button "TrayPlay",
+// the hearts popup "EnergyPopup" and the first scene's switch.
 #include <cstdint>
 
 namespace plat {

@@ -22,12 +22,15 @@
 #include "platform/ui/toggle.h"
 #include "platform/world/world.h"
 #include "sibling_game/decor/camera_controller.h"
-#include "sibling_game/decor/decor_room_scene.h"
+#include "framework/ui/velto_group_tab_ngui.h"
+#include "sibling_game/decor/decor_room_layout.h"
 #include "sibling_game/decor/item_decor_behavior.h"
 #include "sibling_game/decor/item_decor_ui.h"
 #include "sibling_game/decor/panel_select_decor_item.h"
 #include "sibling_game/decor/room_decor.h"
+#include "sibling_game/scene/menu_scene.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/home_layout.h"
 
 namespace {
 
@@ -59,8 +62,11 @@ class DecorRoom : public ::testing::Test {
     placed = plat::EventBus::Listen<DecorEvent>([this](const DecorEvent& e) { placedIds.push_back(e.decor.id); });
   }
   void Build() {
-    RegisterDecorRoomScene(world);
-    world.scenes().LoadScene(kDecorRoomScene);
+    // The home screen, on its decor tab.
+    Qorv::Loftra::RegisterMenuScene(world);
+    world.scenes().LoadScene(Qorv::Loftra::kMenuScene);
+    world.Step();
+    world.FindObjectOfType<VeltoGroupTabNGUI>()->ChangeTab(Qorv::Loftra::kDecorTab);
     world.Step();
     for (ItemDecorBehavior* slot : world.FindObjectsOfType<ItemDecorBehavior>()) slots[static_cast<int>(slot->category)] = slot;
     editMode = plat::AssetDatabase::Get<plat::BoolVariable>(kDecorEditModeAsset);

@@ -21,6 +21,7 @@
 #include "sibling_game/support/tray_board_fixture.h"
 #include "sibling_game/support/tray_drag_driver.h"
 #include "sibling_game/support/tray_scene_run.h"
+#include "sibling_game/ui/tutorial_object.h"
 
 namespace Qorv::Loftra {
 namespace {

@@ -1,9 +1,11 @@
-#include "sibling_game/decor/decor_room_scene.h"
+#include "sibling_game/decor/decor_room_layout.h"
 
 #include <cmath>
 #include <string>
 
+#include "framework/ui/tween_rect_transform.h"
 #include "framework/ui/ui_build.h"
+#include "framework/ui/ui_grid.h"
 #include "framework/ui/velto_group_tab_ngui.h"
 #include "meta/player_record/player_data_variable.h"
 #include "platform/assets/asset_database.h"
@@ -18,9 +20,9 @@
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
+#include "platform/tween/tween_player.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/toggle.h"
@@ -28,15 +30,28 @@
 #include "sibling_game/decor/camera_controller.h"
 #include "sibling_game/decor/panel_select_decor_item.h"
 #include "sibling_game/decor/room_decor.h"
+#include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/idle_motion.h"
+#include "sibling_game/ui/tutorial_object.h"
 
 namespace Qorv::Tazzle {
 namespace {
 
 using Loftra::CategoryDecorate;
 namespace UI = VeltoEngine::UI;
+
+constexpr plat::Vec2 kListSize{660, 300};
+constexpr plat::Vec2 kListShown{0, -220};
+constexpr plat::Vec2 kListHidden{0, -620};
+constexpr float kListSlideSeconds = 0.25f;
+constexpr int32_t kDecorEditTutorial = 1;
+// A category's five items fit the list's width side by side.
+constexpr int32_t kCellsPerRow = 5;
+constexpr float kCellScale = 0.6f;
+constexpr float kCellStep = 125;
 
 struct SlotLayout {
   plat::Vec3 at;
@@ -100,6 +115,7 @@ ItemDecorBehavior& BuildSlot(plat::World& world, plat::Transform& room, const De
 
 void BuildCell(plat::GameObject& root) {
   root.AddComponent<plat::RectTransform>()->SetSizeDelta({200, 240});
+  root.transform().SetLocalScale({kCellScale, kCellScale, 1});
   auto* cell = root.AddComponent<ItemDecorUI>();
   cell->icon = &UI::AddImage(root, "Icon", {0, 40}, {140, 140}, plat::Color::White());
   cell->price = &UI::AddLabel(root, "Price", {0, -70}, {180, 36}, "", 28);
@@ -107,6 +123,7 @@ void BuildCell(plat::GameObject& root) {
   cell->lockObject = &UI::AddImage(root, "Lock", {0, 40}, {140, 140}, {0, 0, 0, 0.5f}).gameObject();
   cell->selectObject = &UI::AddImage(root, "Placed", {70, 100}, {40, 40}, {0.3f, 0.85f, 0.35f, 1}).gameObject();
   cell->btnSelect = &UI::AddButton(root, "DecorItem", {0, 40}, {150, 150}, "", [cell] { cell->Select(); });
+  cell->btnSelect->GetComponent<plat::Image>()->SetColor(plat::Color::Clear());  // the icon shows through
   cell->btnBuy = &UI::AddButton(root, "DecorBuy", {0, -70}, {180, 40}, "", [cell] { cell->Buy(); });
   cell->buyObject = &cell->btnBuy->gameObject();
   cell->toggleBuy = &UI::AddToggle(root, "Affordable", {-80, -70}, "");
@@ -116,9 +133,26 @@ void BuildCell(plat::GameObject& root) {
   });
 }
 
+// The list slides up from below the page between two reference rectangles.
+void SlideIn(plat::GameObject& ui, plat::GameObject& container, UI::UIElement& element) {
+  plat::GameObject& hidden = UI::AddRect(ui, "DecorListHidden", kListHidden, kListSize);
+  plat::GameObject& shown = UI::AddRect(ui, "DecorListShown", kListShown, kListSize);
+  auto* player = container.AddComponent<plat::TweenPlayer>();
+  player->SetEnabled(false);
+  player->duration = kListSlideSeconds;
+  auto* slide = container.AddComponent<UI::TweenRectTransform>();
+  slide->from = hidden.GetComponent<plat::RectTransform>();
+  slide->to = shown.GetComponent<plat::RectTransform>();
+  slide->target = container.GetComponent<plat::RectTransform>();
+  slide->ease = plat::Ease::OutQuad;
+  player->AddAnimation(*slide);
+  element.SetLocalTweenShow(player);
+}
+
 }  // namespace
 
-void BuildDecorRoom(plat::World& world) {
+void BuildDecorRoom(plat::GameObject& page, VeltoGroupTabNGUI& tabs) {
+  plat::World& world = page.world();
   auto catalogue = DecorItemContainer::Instance();
   if (!catalogue) catalogue = InstallDecorCatalogue(BuiltinDecorCatalogue());
   const auto editMode = plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kDecorEditModeAsset);
@@ -142,6 +176,12 @@ void BuildDecorRoom(plat::World& world) {
             layout.at + plat::Vec3{0, 1.8f, 3.2f}, layout.at + plat::Vec3{0, layout.size.y / 2, 0}, 0);
     room->configCamera.push_back({category, &close});
   }
+  // The window's idle sway, on the "Global" group's clock.
+  if (ItemDecorBehavior* window = room->items.front().Get()) {
+    auto* sway = window->gameObject().AddComponent<Loftra::IdleMotion>();
+    sway->kind = Loftra::IdleMotion::Kind::Sway;
+    sway->amount = 3;
+  }
   // The overview turns about the room's middle.
   plat::GameObject* pivot = world.CreateGameObject("CameraPivot", &roomObject->transform());
   pivot->transform().SetLocalEulerAngles({0, CameraController::kRestYaw, 0});
@@ -150,37 +190,38 @@ void BuildDecorRoom(plat::World& world) {
   auto* controller = pivot->AddComponent<CameraController>();
   controller->xAxis.value = CameraController::kRestYaw;
   controller->editMode = editMode;
+  controller->tab = &tabs;
 
-  // Stand-in for the home screen's tab group, parked on the decor tab.
-  plat::GameObject* tabs = world.CreateGameObject("DecorTabStandIn");
-  auto* tab = tabs->AddComponent<VeltoGroupTabNGUI>();
-  tab->defaultTab = CameraController::kDecorTab;
-  tab->SetCurrentTab(CameraController::kDecorTab);
-  controller->tab = tab;
-
-  plat::GameObject* canvas = world.CreateGameObject("DecorCanvas");
-  canvas->SetLayer(Loftra::kUiLayer);
-  // Above the shell's screens, which a direct start leaves empty but present.
-  canvas->AddComponent<plat::Canvas>()->SetSortingOrder(50);
-  canvas->AddComponent<plat::GraphicRaycaster>();
-  auto* scaler = canvas->AddComponent<plat::CanvasScaler>();
-  scaler->SetUiScaleMode(plat::CanvasScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1080, 1920});
-  plat::GameObject& ui = UI::AddStretchedRect(*canvas, "DecorUi");
-  plat::Button& edit = UI::AddButton(ui, "DecorEdit", {380, -860}, {220, 90}, "Edit", [editMode] {
+  // The list and its buttons lie on the home screen's decor page, so leaving
+  // the tab disables the list and with it edit mode and the selection.
+  plat::GameObject& ui = UI::AddStretchedRect(page, "DecorUi");
+  plat::Button& edit = UI::AddButton(ui, "DecorEdit", {220, -380}, {200, 80}, "Edit", [editMode] {
     editMode->SetValue(true);
+    Loftra::GameManager::NextTutorial(kDecorEditTutorial);
   });
-  UI::AddButton(ui, "DecorExitEdit", {380, 860}, {220, 90}, "Done", [] {});
-  plat::GameObject& hint = UI::AddRect(ui, "DecorHint", {0, 600}, {700, 80});
-  UI::AddLabel(hint, "Text", {}, {700, 80}, "Tap a piece of furniture", 34);
+  // The hint at the edit button, for the player who opened the decor tab.
+  plat::GameObject& editHint = UI::AddRect(ui, "DecorEditHint", {220, -300}, {320, 60});
+  UI::AddImage(editHint, "Back", {}, {320, 60}, {1, 0.95f, 0.55f, 0.95f});
+  UI::AddLabel(editHint, "Text", {}, {320, 60}, "Tap Edit to decorate", 28);
+  auto* editTutorial = ui.AddComponent<Loftra::TutorialObject>();
+  editTutorial->indexTutorial = kDecorEditTutorial;
+  editTutorial->objectTutorial = &editHint;
+  UI::AddButton(ui, "DecorExitEdit", {220, 380}, {200, 80}, "Done", [] {});
+  plat::GameObject& hint = UI::AddRect(ui, "DecorHint", {0, 300}, {640, 70});
+  UI::AddLabel(hint, "Text", {}, {640, 70}, "Tap a piece of furniture", 32);
   auto* hintElement = hint.AddComponent<UI::UIElement>();
   hint.SetActive(false);  // shown by edit mode
 
-  plat::GameObject& container = UI::AddRect(ui, "DecorList", {0, -420}, {1000, 320});
-  UI::AddImage(container, "Back", {}, {1000, 320}, {1, 1, 1, 0.9f});
+  plat::GameObject& container = UI::AddRect(ui, "DecorList", kListShown, kListSize);
+  UI::AddImage(container, "Back", {}, kListSize, {1, 1, 1, 0.9f});
   auto* containerElement = container.AddComponent<UI::UIElement>();
-  UI::AddButton(container, "DecorStopSelect", {440, 130}, {80, 60}, "X", [stopSelect] { stopSelect->Raise(); });
-  plat::GameObject& cells = UI::AddRect(container, "Cells", {-380, 0}, {200, 240});
+  SlideIn(ui, container, *containerElement);
+  UI::AddButton(container, "DecorStopSelect", {290, 120}, {70, 56}, "X", [stopSelect] { stopSelect->Raise(); });
+  // One row of cells, a category's items side by side.
+  plat::GameObject& cells = UI::AddRect(container, "Cells", {0, -10}, {kCellStep * kCellsPerRow, 240});
+  auto* grid = cells.AddComponent<UI::UIGrid>();
+  grid->col = kCellsPerRow;
+  grid->cellSize = {kCellStep, 250};
 
   auto* panel = ui.AddComponent<PanelSelectDecorItem>();
   panel->itemDatabase = catalogue;
@@ -193,10 +234,6 @@ void BuildDecorRoom(plat::World& world) {
   panel->templateItem = std::make_shared<plat::Template>("DecorCell", BuildCell);
   if (auto* exit = ui.transform().Find("DecorExitEdit"))
     exit->gameObject().GetComponent<plat::Button>()->onClick().AddListener(*panel, [panel] { panel->ExitEdit(); });
-}
-
-void RegisterDecorRoomScene(plat::World& world) {
-  world.scenes().Register(kDecorRoomScene, [](plat::World& w, plat::Scene&) { BuildDecorRoom(w); });
 }
 
 }  // namespace Qorv::Tazzle
