@@ -101,7 +101,7 @@ TEST_F(WinLoopWindowTest, ALevelWonByClicksIsPaidSavedAndFollowedByTheNext) {
   const std::optional<Vec2> aim = UiHitRegistry::Get().AimPoint(*next);
   ASSERT_TRUE(aim);
   ASSERT_TRUE(Play(ClickLine(*aim, 0.05)));
-  ASSERT_TRUE(RunFrames(60 * 5));  // the flights, 2.5 s to the advance, the load
+  ASSERT_TRUE(RunFrames(60 * 7));  // the flights, 2.5 s to the advance, the load and the start
 
   const Qorv::Loftra::PlayerData& record = Qorv::Loftra::PlayerDataVariable::Instance()->Value();
   EXPECT_EQ(record.money, 5);
