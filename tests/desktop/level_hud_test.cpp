@@ -1,7 +1,7 @@
 // Level 9 (every booster open, all in stock) with its HUD in the window: the level label, the four booster
 // buttons and a combo text drawn over the board; and a click on the clear
-// booster, sent through SDL's event queue, whose particles fly from the
-// button towards the chosen box.
+// booster, sent through SDL's event queue, which spends one of its stock and
+// whose particles fly from the button towards the chosen box.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "board/level_manager.h"
 #include "board/level_scene/mugvale_scene.h"
 #include "desktop/support/desktop_fixture.h"
+#include "meta/hud/booster_button.h"
 #include "meta/hud/homing_request.h"
 #include "meta/hud/hud_layout.h"
 #include "meta/hud/hud_manager.h"
@@ -109,6 +110,10 @@ TEST_F(LevelHudTest, AClickOnTheClearBoosterFliesItsParticlesFromTheButtonToward
 
   const Ref<Qorv::Tazzle::HomingRequest> request = button.GetComponentInChildren<Qorv::Tazzle::HomingRequest>();
   ASSERT_TRUE(request) << "the click raised the clear booster and its homing effect";
+  const auto clear = static_cast<int32_t>(Qorv::Tazzle::BoosterType::CLEAR);
+  const auto record = AssetDatabase::GetOrCreate<Qorv::Loftra::PlayerDataVariable>(Qorv::Loftra::kPlayerDataAsset);
+  EXPECT_EQ(record->Value().FindBooster(clear)->count, 8) << "one of the stock of 9 is spent";
+  EXPECT_EQ(button.GetComponent<Qorv::Tazzle::BoosterButton>()->quantity->text(), "8");
   const Vec3 target = request->transform().GetChild(0)->position();
   ParticleSystem* particles = request->GetComponentInChildren<ParticleSystem>();
   ASSERT_GT(particles->particleCount(), 0);

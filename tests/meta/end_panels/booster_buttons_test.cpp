@@ -4,6 +4,7 @@
 // arrow, and one purchase per opening.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "meta/support/hud_on_board.h"
 #include "platform/assets/asset_database.h"
 #include "platform/events/event_bus.h"
+#include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
@@ -92,6 +94,28 @@ TEST(BoosterButtons, NoStockOpensThePurchaseThatSpendsOneHundredCoinsOnce) {
   EXPECT_FALSE(popup.IsActive());
   const auto events = b.h().TakeEvents();
   EXPECT_EQ(b.h().Count("placement=booster0", events), 1);
+}
+
+TEST(BoosterButtons, ThePopupNamesAndDescribesTheBoosterInTheChosenLanguage) {
+  ASSERT_TRUE(plat::Localization::Load(std::filesystem::path(TAZZLE_SOURCE_DIR) / "data/localization"));
+  const int previous = plat::Localization::SelectedIndex();
+  Boosters b(9, 0);
+  struct Case {
+    BoosterType type;
+    const char* locale;
+    const char* title;
+  };
+  for (const Case& c : {Case{kSortLine, "en", "Sort line"}, Case{BoosterType::MEGA_CLEAR, "vi", "Siêu dọn"}}) {
+    SCOPED_TRACE(c.title);
+    plat::Localization::SelectLocale(plat::Localization::IndexOf(c.locale));
+    BuyBooster& popup = b.Popup();
+    popup.SetBoosterType(c.type);
+    EXPECT_EQ(popup.title->text(), c.title);
+    const std::string key = "Booster " + std::string(BoosterTypeName(c.type)) + " description";
+    EXPECT_EQ(popup.des->text(), plat::Localization::GetString("Game", key));
+    EXPECT_NE(popup.des->text(), key) << "the description is in the table";
+  }
+  plat::Localization::SelectLocale(previous);
 }
 
 TEST(BoosterButtons, NoPurchaseWhileCupsMove) {

@@ -15,6 +15,7 @@
 #include "meta/end_panels/win_panel.h"
 #include "meta/player_record/player_data_variable.h"
 #include "meta/player_record/shell_events.h"
+#include "meta/shell/global_canvas.h"
 #include "meta/support/hud_on_board.h"
 #include "platform/assets/asset_database.h"
 #include "platform/events/event_bus.h"
@@ -22,7 +23,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "platform/world/world.h"
 #include "services/ads/ads_manager_api.h"
+#include "services/rating/rated_flag.h"
 #include "services/remote/remote_config_control.h"
 
 namespace Qorv::Tazzle::testing {
@@ -131,6 +134,33 @@ TEST(WinPanel, TheInterstitialShowsAboveItsLevel) {
     p.h().b().Run(2.6f);
     EXPECT_EQ(log.Count("Show Inter"), level > 100 ? 1u : 0u);
     EXPECT_EQ(p.Level(), level + 1) << "the interstitial completes whether or not it shows";
+  }
+}
+
+TEST(WinPanel, ItsShowingAsksForTheRatingBoxAtTheRatingLevelsUnlessThePlayerHasRated) {
+  struct Case {
+    int32_t start, each, level;
+    bool rated, box;
+  };
+  for (const Case& c : {Case{5, 0, 5, false, true}, Case{5, 0, 5, true, false}, Case{2, 3, 6, false, true},
+                        Case{2, 3, 6, true, false}, Case{2, 3, 7, false, false}, Case{2, 0, 10, false, false},
+                        Case{2, -1, 7, false, true}, Case{2, -1, 7, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.start << " / " << c.each << " at level " << c.level
+                                      << (c.rated ? ", rated" : ""));
+    Panels p(c.level);
+    plat::World& world = p.h().b().world();
+    auto* remote = world.CreateGameObject("RemoteConfigControl")->AddComponent<Services::RemoteConfigControl>();
+    auto* canvas = world.CreateGameObject("GlobalCanvas")->AddComponent<GlobalCanvas>();
+    plat::GameObject* box = world.CreateGameObject("BoxRate");
+    canvas->boxRate = box->AddComponent<UIElement>();
+    box->SetActive(false);
+    p.h().b().Run(0.5f);  // the remote values take their built-in and cached values as they start
+    remote->rateStartLevel = c.start;
+    remote->rateEachLevel = c.each;
+    RatedFlag::SetRated(c.rated);
+    p.Win();
+    EXPECT_EQ(box->activeSelf(), c.box);
+    RatedFlag::SetRated(false);
   }
 }
 
