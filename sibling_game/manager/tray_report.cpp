@@ -8,8 +8,12 @@
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/panel_bonus_score.h"
+#include "sibling_game/ui/panel_continue.h"
+#include "sibling_game/ui/panel_lose.h"
 #include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
+#include "sibling_game/ui/win_panel.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -78,6 +82,10 @@ plat::Json TrayReport() {
   tray["globalCanvas"] = GlobalCanvasReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
+  tray["lose"] = PanelLose::Report();
+  tray["win"] = WinPanel::Report();
+  tray["bonus"] = PanelBonusScore::Report();
+  tray["continue"] = PanelContinue::Report();
   return tray;
 }
 
