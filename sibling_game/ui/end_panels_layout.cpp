@@ -149,7 +149,9 @@ UIElement& AddTrayLosePanel(plat::GameObject& canvas) {
   lose->playerData = PlayerDataVariable::Instance();
   lose->mainPopup = element;
 
-  lose->step1 = &AddStep(root, "LoseStep1", {0, 160}, {500, 90}, Tr("Clear four cells and keep playing?"));
+  UIElement& step1 = AddStep(root, "LoseStep1", {0, 160}, {500, 90}, Tr("Clear four cells and keep playing?"));
+  step1.SetIsActive(true);  // the panel opens on the revive offer
+  lose->step1 = &step1;
   UIElement& step3 = AddStep(root, "LoseStep3", {0, 120}, {500, 90}, Tr("Level failed"));
   Bind(step3.gameObject(), "LoseTryAgain", {0, -150}, {300, 80}, Tr("Try again"), *lose,
        [](PanelLose& p) { p.TryAgain(); });

@@ -55,11 +55,7 @@ bool Open(const plat::Ref<UIElement>& element) {
 PlayerData StoredMain() { return plat::SaveStore::Load(Tazzle::kPlayerRecordKey, PlayerData{}); }
 TableSave StoredTable() { return plat::SaveStore::Load(kTableSaveKey, TableSave{}, kTableSaveFile); }
 
-bool SceneLoaded(plat::World& world, const char* name) {
-  for (const plat::Scene* scene : world.scenes().LoadedScenes())
-    if (scene->name == name) return true;
-  return false;
-}
+bool SceneLoaded(plat::World& world, const char* name) { return world.scenes().GetSceneByName(name) != nullptr; }
 
 // The remote values a test sets, on a control of its own.
 Services::RemoteConfigControl& Remote(TraySceneRun& run) {
@@ -94,6 +90,13 @@ class Draws {
 TraySceneRun::Options Level(int32_t level) {
   TraySceneRun::Options options;
   options.level = level;
+  options.readyAnalytics = true;
+  return options;
+}
+
+// A plain board of 4 by 6 cells, no holes, for the revives.
+TraySceneRun::Options PlainBoard() {
+  TraySceneRun::Options options = testing::FixtureLevel(4, 6);
   options.readyAnalytics = true;
   return options;
 }
@@ -135,7 +138,7 @@ TEST(TrayLosePanelTest, ThreeClosesOfferTwiceReportTheFailOnceThenLeave) {
 TEST(TrayLosePanelTest, PlayOnTakesExactly150AndRefusesBelowAndTwice) {
   for (const int32_t coins : {149, 150, 400}) {
     SCOPED_TRACE(coins);
-    TraySceneRun run(Level(2));
+    TraySceneRun run(PlainBoard());
     run.Frames(2);
     testing::PlacePack(run.board(), {0, 0}, {1});
     run.record().MutableValue().money = coins;
@@ -170,7 +173,7 @@ TEST(TrayLosePanelTest, PlayOnTakesExactly150AndRefusesBelowAndTwice) {
 TEST(TrayLosePanelTest, AnAdReviveClosesTheOffersAndAnUnfilledOneChangesNothing) {
   for (const bool granted : {false, true}) {
     SCOPED_TRACE(granted);
-    TraySceneRun run(Level(2));
+    TraySceneRun run(PlainBoard());
     run.Frames(2);
     testing::PlacePack(run.board(), {0, 0}, {1});
     run.board().FailedLevel();
@@ -184,7 +187,7 @@ TEST(TrayLosePanelTest, AnAdReviveClosesTheOffersAndAnUnfilledOneChangesNothing)
 }
 
 TEST(TrayLosePanelTest, ALaterLossOnTheSamePanelStartsAtTheFinalStep) {
-  TraySceneRun run(Level(2));
+  TraySceneRun run(PlainBoard());
   run.Frames(2);
   run.record().MutableValue().money = 200;
   testing::PlacePack(run.board(), {0, 0}, {1});
@@ -240,7 +243,7 @@ TEST(TrayLosePanelTest, TheReviveChoosesPairsElseTheFirstFourPackedCells) {
 }
 
 TEST(TrayLosePanelTest, TheRevivedBoardIsStoredAfterTheLossEmptiedIt) {
-  TraySceneRun run(Level(2));
+  TraySceneRun run(PlainBoard());
   run.Frames(2);
   run.record().MutableValue().money = 150;
   for (int32_t row = 0; row < 5; ++row) testing::PlacePack(run.board(), {1, row}, {1});
@@ -250,7 +253,7 @@ TEST(TrayLosePanelTest, TheRevivedBoardIsStoredAfterTheLossEmptiedIt) {
   Lose().PlayOn();
   const TableSave stored = StoredTable();
   ASSERT_FALSE(stored.table.empty());
-  EXPECT_EQ(stored.level, 2);
+  EXPECT_EQ(stored.level, 1);
   int32_t packed = 0;
   for (const TileInfo& tile : stored.table) packed += tile.slot.empty() ? 0 : 1;
   int32_t onBoard = 0;
