@@ -37,7 +37,9 @@ bool PanelContinue::SavedProgress() {
   if (save.level != level) return false;
   const bool counted = std::any_of(save.currentRequire.begin(), save.currentRequire.end(),
                                    [](const RequireDataInstanced& goal) { return goal.currentCount > 0; });
-  return !save.table.empty() || counted || save.currentStage > 0;
+  // Every stored cell has an entry; one with a pack is a placed one.
+  const bool placed = std::any_of(save.table.begin(), save.table.end(), [](const TileInfo& tile) { return !tile.slot.empty(); });
+  return placed || counted || save.currentStage > 0;
 }
 
 bool PanelContinue::OfferIfProgress() {

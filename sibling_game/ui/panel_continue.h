@@ -13,8 +13,8 @@ namespace Qorv::Loftra {
 
 class PanelContinue final : public plat::Component {
  public:
-  // Whether the saved board is the current level's and holds progress:
-  // cells, a counted goal, or a stage past the first.
+  // Whether the saved board is the current level's and holds progress: a
+  // cell with a pack, a counted goal, or a stage past the first.
   static bool SavedProgress();
   // Opens the loaded panel when there is progress to resume; false (and
   // nothing opened) otherwise.

@@ -59,7 +59,7 @@ TEST(TrayLoseReviveRun, ThePaidReviveIsStoredAndTheSecondLossLeadsHome) {
     EXPECT_EQ(lose["shown"], true);
     EXPECT_EQ(lose["step"], 2) << "no second revive";
   }
-  const GameRun run = LoseRevive(36);
+  const GameRun run = LoseRevive(40);
   ASSERT_FALSE(run.document.is_discarded()) << run.log;
   EXPECT_EQ(run.document["shell"]["scenes"], nlohmann::json::array({"Bootstrap", "Menu"}));
   EXPECT_NE(run.log.find("Show Inter"), std::string::npos) << "the \"Lose\" interstitial above the remote level";
@@ -69,11 +69,14 @@ TEST(TrayLoseReviveRun, ThePaidReviveIsStoredAndTheSecondLossLeadsHome) {
 }
 
 TEST(TrayLoseReviveRun, TheSameSeedAndScriptGiveTheSameDocument) {
-  const GameRun first = LoseRevive(36);
-  const GameRun second = LoseRevive(36);
+  const GameRun first = LoseRevive(40);
+  const GameRun second = LoseRevive(40);
   ASSERT_FALSE(first.document.is_discarded()) << first.log;
-  EXPECT_EQ(first.document["save"], second.document["save"]);
-  EXPECT_EQ(first.document["shell"]["tray"], second.document["shell"]["tray"]);
+  // The refill stamp is the device clock's.
+  nlohmann::json a = first.document, b = second.document;
+  for (nlohmann::json* d : {&a, &b}) (*d)["shell"]["tray"]["hearts"].erase("EnergyTime");
+  EXPECT_EQ(a["save"], b["save"]);
+  EXPECT_EQ(a["shell"], b["shell"]);
 }
 
 }  // namespace

@@ -443,17 +443,18 @@ TEST(TrayContinuePanelTest, ProgressOfTheCurrentLevelAndTheNewGame) {
   };
   const std::vector<Case> cases = {
       {"nothing played", [](TableSave& s) { s = TableSave{}; s.level = 2; }, false},
-      {"cells", [](TableSave& s) { s = TableSave{}; s.level = 2; s.table.push_back({}); }, true},
+      {"cells without packs", [](TableSave& s) { s = TableSave{}; s.level = 2; s.table.resize(24); }, false},
+      {"a placed pack", [](TableSave& s) { s = TableSave{}; s.level = 2; s.table.resize(24); s.table[5].slot = {1}; }, true},
       {"a counted goal", [](TableSave& s) { s = TableSave{}; s.level = 2; s.currentRequire.push_back({{}, 1, 0, {}}); }, true},
       {"a later stage", [](TableSave& s) { s = TableSave{}; s.level = 2; s.currentStage = 1; }, true},
-      {"another level's board", [](TableSave& s) { s = TableSave{}; s.level = 1; s.table.push_back({}); }, false},
+      {"another level's board", [](TableSave& s) { s = TableSave{}; s.level = 1; s.currentStage = 1; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.edit(table->MutableValue());
     EXPECT_EQ(PanelContinue::SavedProgress(), c.progress);
   }
-  table->MutableValue().table.push_back({});
+  table->MutableValue().table.push_back({0, {1}});
   table->MutableValue().currentStage = 1;
   table->MutableValue().level = 2;
   const int32_t hearts = run.record().Value().heartCount;
