@@ -7,6 +7,8 @@
 #include "platform/ui/text.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/booster_button.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/panel_bonus_score.h"
 #include "sibling_game/ui/panel_continue.h"
@@ -86,6 +88,8 @@ plat::Json TrayReport() {
   tray["win"] = WinPanel::Report();
   tray["bonus"] = PanelBonusScore::Report();
   tray["continue"] = PanelContinue::Report();
+  tray["boosters"] = BoosterButtonsReport();
+  tray["tutorial"] = FirstTutorialReport();
   return tray;
 }
 
