@@ -11,8 +11,12 @@
 #include "sibling_game/ui/booster_button.h"
 #include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/panel_bonus_score.h"
+#include "sibling_game/ui/panel_continue.h"
+#include "sibling_game/ui/panel_lose.h"
 #include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
+#include "sibling_game/ui/win_panel.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -81,6 +85,10 @@ plat::Json TrayReport() {
   tray["globalCanvas"] = GlobalCanvasReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
+  tray["lose"] = PanelLose::Report();
+  tray["win"] = WinPanel::Report();
+  tray["bonus"] = PanelBonusScore::Report();
+  tray["continue"] = PanelContinue::Report();
   tray["boosters"] = BoosterButtonsReport();
   tray["tutorial"] = FirstTutorialReport();
   tray["decor"] = Tazzle::DecorRoomReport();

@@ -32,6 +32,7 @@
 #include "sibling_game/ui/home_settings.h"
 #include "sibling_game/ui/item_level_button.h"
 #include "sibling_game/ui/idle_motion.h"
+#include "sibling_game/ui/panel_continue.h"
 #include "sibling_game/ui/shop_panel.h"
 #include "sibling_game/ui/tutorial_object.h"
 
@@ -182,6 +183,7 @@ EnergyPopup& BuildEnergyPopup(plat::GameObject& root) {
 }  // namespace
 
 void PlayCurrentLevel() {
+  if (PanelContinue::OfferIfProgress()) return;
   if (plat::World* world = plat::World::TryCurrent())
     world->scenes().LoadSceneAsync(kSampleScene, plat::LoadSceneMode::Single);
 }
@@ -251,6 +253,7 @@ void BuildHomeScreen(plat::GameObject& root) {
     if (VeltoGroupTabNGUI* g = tabs.Get()) g->ChangeTab(kShopTab);
   });
   AddCounter<StarDisplay>(bar, "HomeStars", 230, {0.98f, 0.90f, 0.40f, 1}, {});
+  BuildPanelContinue(root);
   // The popup lies above the bar.
   popup.transform().SetAsLastSibling();
   AddHomeSettings(root);

@@ -19,6 +19,7 @@
 #include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/end_panels_layout.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/stage_ui.h"
 #include "meta/settings/panel_setting.h"
@@ -145,19 +146,9 @@ class HudSettingsActions final : public plat::Component, public Tazzle::ILevelHu
 
 void BuildPopups(plat::GameObject& canvas, HUDManager& hud) {
   const plat::Ref<HUDManager> self(&hud);
-  auto call = [self](auto action) {
-    return [self, action] {
-      if (HUDManager* h = self.Get()) action(*h);
-    };
-  };
-  UIElement& win = AddBanner(canvas, "PopupWin", {480, 360}, Tr("Level complete!"), Taps::Take);
-  AddButton(win.gameObject(), "PopupWinLeave", {0, -110}, {240, 80}, Tr("Continue"),
-            call([](HUDManager& h) { h.ExitGame(); }));
-  hud.popupWin = &win;
-  UIElement& lose = AddBanner(canvas, "PopupLose", {480, 360}, Tr("Out of space"), Taps::Take);
-  AddButton(lose.gameObject(), "PopupLoseLeave", {0, -110}, {240, 80}, Tr("Leave"),
-            call([](HUDManager& h) { h.ExitGame(); }));
-  hud.popupLose = &lose;
+  hud.popupWin = &AddTrayWinPanel(canvas);
+  hud.popupLose = &AddTrayLosePanel(canvas);
+  if (plat::Button* bonus = hud.scoreObject.Get()) AddTrayBonusPanel(canvas, *bonus);
 
   UIElement& offer = AddBanner(canvas, "NoSpaceOffer", {520, 400}, Tr("No more space! Use a booster?"), Taps::Take);
   const plat::Ref<UIElement> offerRef(&offer);
