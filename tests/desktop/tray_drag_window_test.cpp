@@ -74,6 +74,12 @@ class TrayDragWindowTest : public DesktopFixture {
   // where the tray must be for `pack` to cover `cell`, hold until the tray,
   // which trails the pointer at a capped speed, is there, and let go.
   void MouseDrag(Qorv::Loftra::TrayBehavior& tray, const GameObject& pack, const GameObject& cell) {
+    // A fresh deal's packs are still sliding into their trays: wait until the pack sits still in its tray.
+    for (int frame = 0; frame < 120; ++frame) {
+      const Vec3 before = pack.transform().position() - tray.transform().position();
+      ASSERT_TRUE(RunFrames(1));
+      if ((pack.transform().position() - tray.transform().position() - before).Length() < 1e-4f) break;
+    }
     Vec3 grab = tray.transform().position();
     for (Collider* c : tray.gameObject().GetComponentsInChildren<Collider>())
       if (c->IsActiveAndEnabled()) grab = c->bounds().center;
@@ -139,7 +145,10 @@ TEST_F(TrayDragWindowTest, LevelOneIsWonByMouseDrags) {
   const auto lost = EventBus::Listen<Qorv::Loftra::FailEvent>([&](const auto&) { ++fails; });
   for (int move = 0; move < 40 && completes + fails == 0; ++move) {
     const auto drag = Qorv::Loftra::testing::NextDrag(Qorv::Loftra::DumpTrayBoard(&Board(), {}));
-    ASSERT_TRUE(drag) << "a tray fits at move " << move;
+    if (!drag) {  // the next deal is on its way
+      ASSERT_TRUE(RunFrames(60));
+      continue;
+    }
     // "drag Tray_2/Pack_1 Cell_1_3" or "drag Tray_1 Cell_0_0".
     std::istringstream words(*drag);
     std::string verb, path, cellName;
