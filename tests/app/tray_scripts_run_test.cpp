@@ -54,7 +54,7 @@ TEST(TrayScriptsRun, TheLosingScriptLosesLevelTenOnce) {
 
 TEST(TrayScriptsRun, TheBoosterScriptUsesEachBoosterOnce) {
   plat::TemporaryDataFolder folder;
-  const nlohmann::json document = RunScript(folder.Path(), 1, "tray-boosters.txt");
+  const nlohmann::json document = RunScript(folder.Path(), 10, "tray-boosters.txt");
   ASSERT_FALSE(document.is_discarded());
   std::multiset<int> types;
   for (const auto& e : document["events"])
