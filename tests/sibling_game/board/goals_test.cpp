@@ -170,13 +170,13 @@ TEST(TrayGoals, NoSecondFailWhileTheNoMoreSpaceOfferIsOpen) {
 
 TEST(TrayGoals, ALossFoundWhileItemsSettleWaitsForRestThenFailsAndNothingIsSavedAfter) {
   TraySceneRun run(FixtureLevel(2, 2, {ItemGoal(G, 6)}));
-  run.Frames(1);
+  run.Seconds(1);  // the trays have slid in
   LevelManager& board = run.board();
   PlacePack(board, {0, 1}, {A, A, E});
   PlacePack(board, {1, 0}, {B});
   PlacePack(board, {0, 0}, {C});
   SetTrays(board, {{{A, D}}, kTwoPacks, {}});
-  DropTray(board, 0, {{1, 1}});
+  DragTray(run, 0, {1, 1});
   ASSERT_GT(board.DirtyCheckSave(), 0);
   EXPECT_FALSE(board.IsEndGame());
   EXPECT_EQ(run.EventCount("FailEvent"), 0);
@@ -195,13 +195,13 @@ TEST(TrayGoals, ALossFoundWhileItemsSettleWaitsForRestThenFailsAndNothingIsSaved
 
 TEST(TrayGoals, TheLastGoalMetByTheFinalClearWinsThoughTheTraysNoLongerFit) {
   TraySceneRun run(FixtureLevel(2, 2, {ItemGoal(A, 6)}));
-  run.Frames(1);
+  run.Seconds(1);  // the trays have slid in
   LevelManager& board = run.board();
   PlacePack(board, {0, 0}, {A, A, A, A, A});
   PlacePack(board, {0, 1}, {B});
   PlacePack(board, {1, 1}, {C});
   SetTrays(board, {{{A}}, kTwoPacks, kTwoPacks});
-  DropTray(board, 0, {{1, 0}});
+  DragTray(run, 0, {1, 0});
   run.Seconds(3);
   EXPECT_EQ(run.EventCount("CompleteEvent"), 1);
   EXPECT_EQ(run.EventCount("FailEvent"), 0);
@@ -210,14 +210,14 @@ TEST(TrayGoals, TheLastGoalMetByTheFinalClearWinsThoughTheTraysNoLongerFit) {
 
 TEST(TrayGoals, ALevelPlayedByDropsAdvancesItsStageThenWinsOnceAndPaysForThePacksLeft) {
   TraySceneRun run(FixtureStages(3, 3, {{ItemGoal(A, 6)}, {ItemGoal(B, 6)}}));
-  run.Frames(1);
+  run.Seconds(1);  // the trays have slid in
   LevelManager& board = run.board();
   const int32_t level = run.record().Value().currentLevel;
   PlacePack(board, {0, 0}, {A, A, A, A, A});
   PlacePack(board, {2, 0}, {C});
   PlacePack(board, {2, 2}, {C, D});
   SetTrays(board, {{{A}}, {{B}}, {{C}}});
-  DropTray(board, 0, {{1, 0}});
+  DragTray(run, 0, {1, 0});
   run.Seconds(3);
   ASSERT_EQ(run.EventCount("NextStageEvent"), 1);
   EXPECT_EQ(board.CurrentStageIndex->Value(), 1);
@@ -225,7 +225,7 @@ TEST(TrayGoals, ALevelPlayedByDropsAdvancesItsStageThenWinsOnceAndPaysForThePack
 
   PlacePack(board, {0, 2}, {B, B, B, B, B});
   board.CountStrike = 0;  // no strike coin: only the packs left pay
-  DropTray(board, 1, {{1, 2}});
+  DragTray(run, 1, {1, 2});
   run.Seconds(4);
   EXPECT_EQ(run.EventCount("CompleteEvent"), 1);
   EXPECT_EQ(run.EventCount("FailEvent"), 0);

@@ -15,6 +15,7 @@
 #include "platform/scene/transform.h"
 #include "platform/storage/save_store.h"
 #include "platform/storage/temporary_data_folder.h"
+#include "services/analytics/tray_event_tracker.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_object.h"
@@ -167,6 +168,25 @@ TEST(TraySavedBoard, PlayTimeSumsOverVisitsAndAFreshLevelStartsItAndTheFlagsOver
   EXPECT_FALSE(run.board().IsResumed());
   EXPECT_LT(run.board().TableInfo().Value().timeMatch, 0.05f);
   EXPECT_FALSE(run.board().TableInfo().Value().useBooster);
+}
+
+TEST(TraySavedBoard, TheBoosterMarkIsStoredAtOnceKeptByTheMovesAfterAndResumed) {
+  plat::TemporaryDataFolder folder;
+  {
+    TraySceneRun run(SavedFixture());
+    run.Frames(1);
+    EXPECT_FALSE(AppEventTracker::useBooster());
+    AppEventTracker::UseBooster("HAMER");  // as a booster button reports a use
+    EXPECT_TRUE(TableStore::Load().useBooster) << "stored with the board at once";
+    PlacePack(run.board(), {1, 2}, {A});
+    run.board().SaveTable();
+    EXPECT_TRUE(TableStore::Load().useBooster) << "a move's save keeps it";
+  }
+  TraySceneRun run(SavedFixture());
+  run.Frames(1);
+  ASSERT_TRUE(run.board().IsResumed());
+  EXPECT_TRUE(AppEventTracker::useBooster());
+  EXPECT_EQ(CellTypes(run.board(), {1, 2}), (std::vector<int32_t>{A, _, _, _, _, _}));
 }
 
 TEST(TraySavedBoard, AResumedBoardThatCannotGoOnFailsOnceItsTraysAreIn) {

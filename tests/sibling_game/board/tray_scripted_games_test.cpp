@@ -1,7 +1,7 @@
 // Tray levels played headless from drag scripts, as `tazzle --input FILE`
 // plays them: the shipped scripts end with exactly their events and keep the
 // board consistent at every frame; every sample level played by a drag
-// policy ends with one win or one loss.
+// policy ends with exactly one win or one loss.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -95,8 +95,9 @@ TEST(TrayScriptedGames, TheBoosterScriptUsesEachBoosterOnce) {
 }
 
 // Plays the level by the policy until it ends or `maxMoves` drags are made;
-// a level still running after `seekingMoves` (a goal the policy does not aim
-// at, such as grass) is finished by first-fit drags, which fill the board.
+// a level still running after `seekingMoves` (its clears keep the board open
+// but the goals out of reach) is finished by drags that merge nothing, which
+// fill the board.
 nlohmann::json PlayByPolicy(int32_t level, int seekingMoves, int maxMoves) {
   TraySceneRun run({.level = level, .seed = 1});
   Seconds(run, 1);
@@ -121,22 +122,19 @@ nlohmann::json PlayByPolicy(int32_t level, int seekingMoves, int maxMoves) {
   return run.Dump();
 }
 
-TEST(TrayScriptedGames, EverySampleLevelPlayedByThePolicyEndsAtMostOnce) {
-  std::string wins, unfinished;
+TEST(TrayScriptedGames, EverySampleLevelPlayedByThePolicyEndsExactlyOnce) {
+  std::string wins;
   const auto levels = static_cast<int32_t>(LoadTrayData(ShippedData()).levelTable->levels.size());
   for (int32_t level = 1; level <= levels; ++level) {
     plat::LogCapture log;
     const nlohmann::json dump = PlayByPolicy(level, 150, 300);
     const int32_t completes = CountEvents(dump, "CompleteEvent"), fails = CountEvents(dump, "FailEvent");
-    EXPECT_LE(completes + fails, 1) << "level " << level;
-    EXPECT_EQ(completes + fails == 1, dump["IsEndGame"].get<bool>()) << "level " << level;
+    EXPECT_EQ(completes + fails, 1) << "level " << level << ": " << completes << " wins, " << fails << " losses";
+    EXPECT_TRUE(dump["IsEndGame"].get<bool>()) << "level " << level;
     EXPECT_EQ(dump["DirtyCheckSave"], 0) << "level " << level;
     if (completes == 1) wins += " " + std::to_string(level);
-    // A goal the policy never aims at (grass) can keep a level going while its clears keep the board open.
-    if (completes + fails == 0) unfinished += " " + std::to_string(level);
   }
-  std::cout << "Levels won by the policy with seed 1:" << wins << "; still going after 300 drags:" << unfinished
-            << std::endl;
+  std::cout << "Levels won by the policy with seed 1:" << wins << std::endl;
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "sibling_game/support/tray_board_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/elements/tray_behavior.h"
+#include "sibling_game/support/tray_drag_driver.h"
 
 namespace Qorv::Loftra::testing {
 
@@ -74,6 +79,7 @@ void SetTrays(LevelManager& board, const std::vector<std::vector<std::vector<int
     if (t >= trays.size()) continue;
     for (const auto& types : trays[t]) {
       PackObject* pack = board.SpawnPackWithID(types);
+      pack->gameObject().SetName("Pack_" + std::to_string(holder->PackObjects.size() + 1));  // as scripts name it
       pack->transform().SetParent(&holder->attachment->transform(), false);
       pack->CurrentParent = &holder->gameObject();
       holder->PackObjects.emplace_back(pack);
@@ -82,24 +88,17 @@ void SetTrays(LevelManager& board, const std::vector<std::vector<std::vector<int
   }
 }
 
-void DropTray(LevelManager& board, int32_t t, const std::vector<plat::Vec2Int>& cells) {
-  TrayBehavior* holder = board.tray[static_cast<size_t>(t)].Get();
-  std::vector<plat::Vec2Int> landed;
-  for (size_t i = 0; i < holder->PackObjects.size() && i < cells.size(); ++i) {
-    PackObject* pack = holder->PackObjects[i].Get();
-    pack->SelectGrid = board.GetGrid(cells[i]);
-    if (!pack->Drop()) continue;
-    pack->transform().SetLocalPosition({0, 0.1f, -0.08f});
-    landed.push_back(cells[i]);
-  }
-  holder->PackObjects.clear();
-  board.StopCheck();
-  board.SaveTable();
-  --board.CountSpawned;
-  board.CheckNextSpawn();
-  CompleteDrop(board, landed);
-  board.ReCheckLevel();
-  board.SaveTable();
+// A dropped pack's slide onto its cell.
+constexpr float kLandingSlide = 0.3f;
+
+void DragTray(TraySceneRun& run, int32_t t, plat::Vec2Int cell) {
+  TrayBehavior& holder = *run.board().tray[static_cast<size_t>(t)].Get();
+  const std::string name = "Tray_" + std::to_string(t + 1) + (holder.PackObjects.size() > 1 ? "/Pack_1" : "");
+  PlayScript("0.0 drag " + name + " Cell_" + std::to_string(cell.x) + "_" + std::to_string(cell.y) + " 0.3\n");
+  for (int frame = 0; frame < 60 && !holder.PackObjects.empty(); ++frame) run.Frames(1);
+  ASSERT_TRUE(holder.PackObjects.empty()) << name << " was not dropped on its cell";
+  run.Seconds(kLandingSlide);
+  run.Frames(1);
 }
 
 }  // namespace Qorv::Loftra::testing

@@ -35,9 +35,10 @@ std::vector<int32_t> CellTypes(const LevelManager& board, plat::Vec2Int at);
 void CompleteDrop(LevelManager& board, const std::vector<plat::Vec2Int>& cells);
 // Replaces the trays' packs: one entry per tray, one type list per pack.
 void SetTrays(LevelManager& board, const std::vector<std::vector<std::vector<int32_t>>>& trays);
-// A valid release of tray `t` over these cells (one per pack, in pack order)
-// and what follows once its packs have landed: the next deal when every tray
-// is empty, a merge pass per cell, the lose check and the save.
-void DropTray(LevelManager& board, int32_t t, const std::vector<plat::Vec2Int>& cells);
+// Tray `t` (0-based) dragged by the pointer until its far pack is above the
+// cell (its second pack then over the cell below), released, and its packs
+// landed: what follows a drop (the next deal when every tray is empty, a
+// merge pass per cell, the lose check and the save) has run.
+void DragTray(TraySceneRun& run, int32_t t, plat::Vec2Int cell);
 
 }  // namespace Qorv::Loftra::testing

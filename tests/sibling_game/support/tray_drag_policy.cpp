@@ -1,5 +1,6 @@
 #include "sibling_game/support/tray_drag_policy.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -11,6 +12,8 @@ namespace {
 using nlohmann::json;
 using Cell = std::pair<int, int>;  // col, row
 
+constexpr Cell kAround[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+
 std::set<int> Types(const json& items) {
   std::set<int> types;
   if (items.is_array())
@@ -19,21 +22,56 @@ std::set<int> Types(const json& items) {
   return types;
 }
 
+bool Shares(const std::set<int>& a, const std::set<int>& b) {
+  for (int t : a)
+    if (b.contains(t)) return true;
+  return false;
+}
+
+// The tile-item types the stage's unfinished tile-item goals still ask for.
+std::set<int> WantedTileItems(const json& dump) {
+  std::set<int> wanted;
+  if (!dump["goals"].is_array()) return wanted;
+  for (const auto& goal : dump["goals"])
+    if (goal.is_object() && goal["kind"] == "tileItem" && goal["currentCount"].get<int>() < goal["count"].get<int>())
+      wanted.insert(goal["itemTile"].get<int>());
+  return wanted;
+}
+
 struct Board {
   std::map<Cell, const json*> cells;
-  bool Empty(Cell c) const {
+  std::set<int> wanted;
+
+  const json* At(Cell c) const {
     const auto it = cells.find(c);
-    return it != cells.end() && (*it->second)["empty"].get<bool>();
+    return it == cells.end() ? nullptr : it->second;
   }
-  // A neighbour of `c` holds a pack sharing one of `types`.
-  bool NextToShared(Cell c, const std::set<int>& types) const {
-    for (const auto& [dc, dr] : {Cell{0, -1}, Cell{0, 1}, Cell{1, 0}, Cell{-1, 0}}) {
-      const auto it = cells.find({c.first + dc, c.second + dr});
-      if (it == cells.end()) continue;
-      for (int t : Types((*it->second)["pack"]))
-        if (types.contains(t)) return true;
+  bool Empty(Cell c) const {
+    const json* cell = At(c);
+    return cell && (*cell)["empty"].get<bool>();
+  }
+  // The cell holds a grass that a goal still wants.
+  bool WantedGrass(Cell c) const {
+    const json* cell = At(c);
+    if (!cell) return false;
+    const json& item = (*cell)["tileItem"];
+    return item.is_object() && item["kind"] == "grass" && wanted.contains(item["type"].get<int>());
+  }
+  // A neighbour of `c` (a wanted grass's cell, when `onGrass`) holds a pack sharing one of `types`.
+  bool NextToShared(Cell c, const std::set<int>& types, bool onGrass = false) const {
+    for (const auto& [dc, dr] : kAround) {
+      const Cell n{c.first + dc, c.second + dr};
+      const json* cell = At(n);
+      if (!cell || (onGrass && !WantedGrass(n))) continue;
+      if (Shares(Types((*cell)["pack"]), types)) return true;
     }
     return false;
+  }
+  // How much a pack of `types` on `c` is worth to the policy.
+  int Score(Cell c, const std::set<int>& types) const {
+    if (WantedGrass(c)) return 3;
+    if (NextToShared(c, types, true)) return 2;
+    return NextToShared(c, types) ? 1 : 0;
   }
 };
 
@@ -41,6 +79,7 @@ struct Board {
 
 std::optional<std::string> NextDrag(const json& dump, bool seekNeighbours) {
   Board board;
+  board.wanted = WantedTileItems(dump);
   std::vector<Cell> order;
   for (const auto& cell : dump["cells"]) {
     if (!cell.is_object()) continue;
@@ -52,19 +91,30 @@ std::optional<std::string> NextDrag(const json& dump, bool seekNeighbours) {
     if (!tray.is_object() || tray["packs"].empty()) continue;
     const json& packs = tray["packs"];
     const bool pair = packs.size() > 1;
-    std::optional<Cell> first, shared;
+    // The far pack takes the cell, the near one the cell below it.
+    const std::set<int> far = Types(packs[0]["items"]);
+    const std::set<int> near = pair ? Types(packs[1]["items"]) : std::set<int>{};
+    std::optional<Cell> pick;
+    int best = -1;
     for (const Cell& c : order) {
-      if (!board.Empty(c) || (pair && !board.Empty({c.first, c.second + 1}))) continue;
-      if (!first) first = c;
-      if (!seekNeighbours) break;
-      const bool nextTo = board.NextToShared(c, Types(packs[0]["items"])) ||
-                          (pair && board.NextToShared({c.first, c.second + 1}, Types(packs[1]["items"])));
-      if (nextTo) {
-        shared = c;
-        break;
+      const Cell below{c.first, c.second + 1};
+      if (!board.Empty(c) || (pair && !board.Empty(below))) continue;
+      if (!seekNeighbours) {
+        // Filling: a placement that merges nothing, else the first that fits.
+        const bool merges = board.NextToShared(c, far) || (pair && board.NextToShared(below, near));
+        if (!pick) pick = c;
+        if (!merges) {
+          pick = c;
+          break;
+        }
+        continue;
+      }
+      const int score = std::max(board.Score(c, far), pair ? board.Score(below, near) : 0);
+      if (score > best) {
+        best = score;
+        pick = c;
       }
     }
-    const std::optional<Cell> pick = shared ? shared : first;
     if (!pick) continue;
     const std::string name = tray["name"].get<std::string>() + (pair ? "/Pack_1" : "");
     return "drag " + name + " Cell_" + std::to_string(pick->first) + "_" + std::to_string(pick->second);

@@ -1,9 +1,15 @@
 #pragma once
-// A player's drag policy written from what the board dump shows: for each
-// tray with packs in order, the first placement next to a pack sharing a
-// type, else the first cell (or vertical pair of cells) that fits. It uses
-// no boosters. Without `seekNeighbours` only the first fit counts (a board
-// played so fills up). Returns the script line of the move, or nothing.
+// A player's drag policy written from what the board dump shows. For each
+// tray with packs, in order, every cell (or vertical pair of cells) that fits
+// is weighed, the first of the best taken:
+//   - a grass the stage still asks for is collected only by a pack cleared on
+//     its own cell: a pack put on that grass scores highest, a pack next to
+//     such a grass's pack sharing a type (it feeds it) next;
+//   - a placement next to a pack sharing a type (a merge) after that;
+//   - then the first fit.
+// It uses no boosters. Without `seekNeighbours` it fills the board instead:
+// the first fit with no neighbour sharing a type, else the first fit. Returns
+// the script line of the move, or nothing when no tray fits anywhere.
 #include <optional>
 #include <string>
 
