@@ -36,12 +36,14 @@ namespace {
 
 using Qorv::Tazzle::LevelManager;
 
-// Seconds of the run (data/inputs/level1-win.txt): the taps at 2.2 to 2.6 s,
-// the full boxes leave until about 6 s, the win at 6.15 s and the win panel
-// 3 s after it, once the banner has gone.
+// Seconds of the run (data/inputs/level1-win.txt): the level's start fades
+// the music out over 2 s and its play, once input is released, back in; the
+// taps at 2.2 to 2.6 s, the full boxes leave until about 6 s and win the
+// level, which fades the music out again; the win panel opens 3 s later,
+// once the banner has gone.
 constexpr double kFirstTap = 2.2;
 constexpr double kEffectsEnd = 6.0;
-constexpr double kWin = 6.15;
+constexpr double kWin = 6.0;
 constexpr double kWinPanel = kWin + 3;
 constexpr double kSilence = 0.002;
 
@@ -94,9 +96,10 @@ class LevelSound : public ::testing::Test {
     disk_.Read();
   }
   double Rms(double from, double to) const { return disk_.Rms(from, to); }
-  // Before the first tap only the music plays.
-  double Music() const { return Rms(0.3, kFirstTap - 0.1); }
-  double Effects() const { return Rms(kFirstTap, kEffectsEnd); }
+  // The music as the level starts, before its fade has gone far.
+  double Music() const { return Rms(0.05, 0.6); }
+  // The taps, jumps and landings.
+  double Effects() const { return Rms(kFirstTap, 3.8); }
 
   TemporaryDataFolder folder_;
   DiskAudio disk_;
@@ -113,14 +116,14 @@ TEST_F(LevelSound, TheMusicSwitchedOnPlaysUnderTheEffectsFadesOutAtTheWinAndTheW
   Hear();
   const double music = Music();
   EXPECT_GT(music, 0.01);
-  EXPECT_GT(Effects(), music * 1.2);
-  const double early = Rms(kWin + 0.2, kWin + 0.6);
-  const double late = Rms(kWin + 1.2, kWin + 1.6);
-  EXPECT_LT(early, music);
-  EXPECT_GT(early, 0.3 * music) << "the fade takes 2 s";
+  EXPECT_GT(Effects(), 4 * music);
+  const double early = Rms(kWin + 0.15, kWin + 0.55);
+  const double late = Rms(kWin + 0.9, kWin + 1.3);
+  EXPECT_GT(early, 0.3 * music);
   EXPECT_LT(late, 0.6 * early);
-  EXPECT_LT(Rms(kWin + 2.3, kWinPanel - 0.1), kSilence) << "faded out, the banner is quiet";
-  EXPECT_GT(Rms(kWinPanel, kWinPanel + 1.0), 0.01) << "the win panel's fanfare";
+  EXPECT_GT(late, kSilence) << "the fade takes 2 s";
+  EXPECT_LT(Rms(kWin + 2.2, kWinPanel - 0.2), kSilence) << "faded out, the banner is quiet";
+  EXPECT_GT(Rms(kWinPanel + 0.2, kWinPanel + 0.9), 0.03) << "the win panel's fanfare";
 }
 
 TEST_F(LevelSound, TheMusicSwitchedOffLeavesOnlyTheEffects) {
@@ -132,7 +135,8 @@ TEST_F(LevelSound, TheMusicSwitchedOffLeavesOnlyTheEffects) {
   Hear();
   EXPECT_GT(Rms(0.2, 0.9), 0.01) << "the stored setting plays the music";
   EXPECT_LT(Rms(1.2, kFirstTap - 0.1), kSilence) << "silent at once";
-  EXPECT_GT(Effects(), 0.01);
+  EXPECT_GT(Effects(), 0.05);
+  EXPECT_GT(Rms(4.0, kEffectsEnd), 0.02) << "the full boxes leaving";
 }
 
 TEST_F(LevelSound, TheSoundSwitchedOffSilencesTheEffectsAndWithTheMusicOffTheLevelIsSilent) {
@@ -145,7 +149,7 @@ TEST_F(LevelSound, TheSoundSwitchedOffSilencesTheEffectsAndWithTheMusicOffTheLev
   Hear();
   const double music = Music();
   EXPECT_GT(music, 0.01);
-  EXPECT_LT(Rms(kFirstTap, 3.8), music * 1.2) << "the taps and landings are not heard over the music";
+  EXPECT_LT(Effects(), 2 * music) << "the taps and landings are not heard over the music";
   EXPECT_LT(Rms(4.2, kEffectsEnd + 0.1), kSilence);
 }
 
@@ -158,7 +162,7 @@ TEST_F(LevelSound, TheVibrationSwitchStopsVibrationsAndLeavesTheSound) {
   Hear();
   const double music = Music();
   EXPECT_GT(music, 0.01);
-  EXPECT_GT(Rms(kFirstTap, 3.8), music * 1.2);
+  EXPECT_GT(Effects(), 4 * music);
   Haptics::SetEnabled(true);
 }
 

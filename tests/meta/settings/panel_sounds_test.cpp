@@ -30,19 +30,21 @@ class PanelSounds : public ::testing::Test {
   static std::shared_ptr<plat::BoolVariable> Sound() {
     return plat::AssetDatabase::GetOrCreate<plat::BoolVariable>(kSoundAsset);
   }
-  static plat::AudioSource& SourceOf(plat::GameObject& object) { return *object.GetComponent<plat::AudioSource>(); }
+  static plat::AudioSource* SourceOf(plat::GameObject& object) { return object.GetComponent<plat::AudioSource>(); }
 };
 
 TEST_F(PanelSounds, TheWinPanelSoundsAsItOpensAndItsCounterChimesForEachCoin) {
   HudOnBoard h;
-  plat::AudioSource& win = SourceOf(h.Object("Content/WinPanel"));
+  ASSERT_NE(SourceOf(h.Object("Content/WinPanel")), nullptr);
+  plat::AudioSource& win = *SourceOf(h.Object("Content/WinPanel"));
   EXPECT_FALSE(win.isPlaying()) << "closed, silent";
   h.hud().winPanel->Show();
   h.b().Frame();
   ASSERT_TRUE(win.isPlaying());
   EXPECT_EQ(win.clip()->Name(), kWinClip);
 
-  plat::AudioSource& counter = SourceOf(h.Object("Content/WinPanel/MoneyDisplay/Value"));
+  ASSERT_NE(SourceOf(h.Object("Content/WinPanel/MoneyDisplay/Value")), nullptr);
+  plat::AudioSource& counter = *SourceOf(h.Object("Content/WinPanel/MoneyDisplay/Value"));
   h.Object("Content/WinPanel").GetComponent<WinPanel>()->NextGame();
   std::set<uint32_t> chimes;
   for (int frame = 0; frame < 120; ++frame) {
@@ -57,7 +59,8 @@ TEST_F(PanelSounds, TheWinPanelSoundsAsItOpensAndItsCounterChimesForEachCoin) {
 
 TEST_F(PanelSounds, TheLosePanelSoundsAsItOpensUnderTheSoundSetting) {
   HudOnBoard h;
-  plat::AudioSource& lose = SourceOf(h.Object("Content/PanelLose"));
+  ASSERT_NE(SourceOf(h.Object("Content/PanelLose")), nullptr);
+  plat::AudioSource& lose = *SourceOf(h.Object("Content/PanelLose"));
   const float authored = lose.volume();
   h.hud().levelFail->Show();
   h.b().Frame();
