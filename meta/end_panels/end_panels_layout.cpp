@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/ui_build.h"
 #include "board/level_scene/board_sounds.h"
+#include "framework/ui/ui_build.h"
 #include "meta/boosters/buy_booster.h"
 #include "meta/end_panels/not_enough_cash.h"
 #include "meta/end_panels/panel_lose.h"
