@@ -44,7 +44,6 @@ using Qorv::Tazzle::LevelManager;
 constexpr double kFirstTap = 2.2;
 constexpr double kEffectsEnd = 6.0;
 constexpr double kWin = 6.0;
-constexpr double kWinPanel = kWin + 3;
 constexpr double kSilence = 0.002;
 
 class LevelSound : public ::testing::Test {
@@ -89,8 +88,19 @@ class LevelSound : public ::testing::Test {
     output_ = disk_.Open();
     ASSERT_TRUE(output_);
   }
-  // Plays on until `until` seconds since the launch.
-  void PlayUntil(double until) { disk_.Run(*world_, *output_, until - disk_.Now()); }
+  // Plays on until `until` seconds since the launch, noting when the level
+  // is won (a busy machine runs the frames late, so the sound is measured
+  // from the moments it happened at).
+  void PlayUntil(double until) {
+    disk_.Run(*world_, *output_, until - disk_.Now(), [this] {
+      if (won_ < 0 && world_->time().unscaled_time > kFirstTap + 1 && LevelManager::IsEndGame()) won_ = disk_.Now();
+    });
+  }
+  // Clicks a switch of the panel; the time of the click.
+  double Click(Toggle& toggle) {
+    toggle.Click();
+    return disk_.Now();
+  }
   void Hear() {
     output_.reset();
     disk_.Read();
@@ -106,35 +116,38 @@ class LevelSound : public ::testing::Test {
   std::unique_ptr<World> world_;
   std::unique_ptr<MixerOutput> output_;
   Qorv::Loftra::PanelSetting* panel_ = nullptr;
+  double won_ = -1;
 };
 
 TEST_F(LevelSound, TheMusicSwitchedOnPlaysUnderTheEffectsFadesOutAtTheWinAndTheWinPanelSounds) {
   ASSERT_NO_FATAL_FAILURE(Launch(/*music=*/false));
   ASSERT_TRUE(panel_->music->isOn()) << "the first launch's music is off";
   panel_->music->Click();
-  PlayUntil(kWinPanel + 1.2);
+  PlayUntil(kWin + 4.2);
   Hear();
   const double music = Music();
   EXPECT_GT(music, 0.01);
   EXPECT_GT(Effects(), 4 * music);
-  const double early = Rms(kWin + 0.15, kWin + 0.55);
-  const double late = Rms(kWin + 0.9, kWin + 1.3);
+  ASSERT_GT(won_, 0) << "the script wins the level";
+  const double win = won_;
+  const double early = Rms(win + 0.15, win + 0.55);
+  const double late = Rms(win + 0.9, win + 1.3);
   EXPECT_GT(early, 0.3 * music);
   EXPECT_LT(late, 0.6 * early);
   EXPECT_GT(late, kSilence) << "the fade takes 2 s";
-  EXPECT_LT(Rms(kWin + 2.2, kWinPanel - 0.2), kSilence) << "faded out, the banner is quiet";
-  EXPECT_GT(Rms(kWinPanel + 0.2, kWinPanel + 0.9), 0.03) << "the win panel's fanfare";
+  EXPECT_LT(Rms(win + 2.2, win + 2.8), kSilence) << "faded out, the banner is quiet";
+  EXPECT_GT(Rms(win + 3.2, win + 3.9), 0.03) << "the win panel's fanfare";
 }
 
 TEST_F(LevelSound, TheMusicSwitchedOffLeavesOnlyTheEffects) {
   ASSERT_NO_FATAL_FAILURE(Launch(/*music=*/true));
   ASSERT_FALSE(panel_->music->isOn());
-  PlayUntil(1.0);
-  panel_->music->Click();
+  PlayUntil(0.6);
+  const double off = Click(*panel_->music);
   PlayUntil(kEffectsEnd + 0.2);
   Hear();
-  EXPECT_GT(Rms(0.2, 0.9), 0.01) << "the stored setting plays the music";
-  EXPECT_LT(Rms(1.2, kFirstTap - 0.1), kSilence) << "silent at once";
+  EXPECT_GT(Rms(0.05, 0.5), 0.01) << "the stored setting plays the music";
+  EXPECT_LT(Rms(off + 0.1, kFirstTap - 0.1), kSilence) << "silent at once";
   EXPECT_GT(Effects(), 0.05);
   EXPECT_GT(Rms(4.0, kEffectsEnd), 0.02) << "the full boxes leaving";
 }
@@ -144,13 +157,13 @@ TEST_F(LevelSound, TheSoundSwitchedOffSilencesTheEffectsAndWithTheMusicOffTheLev
   panel_->sound->Click();
   EXPECT_FALSE(SaveStore::Load(Qorv::Tazzle::kSoundKey, true));
   PlayUntil(4.0);
-  panel_->music->Click();
+  const double off = Click(*panel_->music);
   PlayUntil(kEffectsEnd + 0.2);
   Hear();
   const double music = Music();
   EXPECT_GT(music, 0.01);
   EXPECT_LT(Effects(), 2 * music) << "the taps and landings are not heard over the music";
-  EXPECT_LT(Rms(4.2, kEffectsEnd + 0.1), kSilence);
+  EXPECT_LT(Rms(off + 0.1, kEffectsEnd + 0.1), kSilence);
 }
 
 TEST_F(LevelSound, TheVibrationSwitchStopsVibrationsAndLeavesTheSound) {
