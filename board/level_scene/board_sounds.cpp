@@ -10,21 +10,9 @@
 namespace Qorv::Tazzle {
 namespace {
 
-// The music sits under the effects, which come in bursts (three cups landing at once).
-constexpr float kMusicVolume = 0.6f;
 constexpr float kEffectVolume = 0.8f;
 
 }  // namespace
-
-plat::AudioSource& AddLevelMusic(plat::GameObject& object) {
-  auto* source = object.AddComponent<plat::AudioSource>();
-  source->SetVolume(kMusicVolume);
-  source->SetLoop(true);
-  source->SetPlayOnAwake(true);
-  // Scenes are built before any source is enabled: enabling it starts the music.
-  source->SetClip(plat::AudioClips::Find(kLevelMusicClip));
-  return *source;
-}
 
 plat::AudioSource& EffectSource(plat::GameObject& object) {
   if (auto* existing = object.GetComponent<plat::AudioSource>()) return *existing;

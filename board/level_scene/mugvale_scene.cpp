@@ -94,8 +94,6 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSc
   RegisterSceneTemplates();
   BuildCamera(world);
 
-  AddLevelMusic(*world.CreateGameObject("Music"));
-
   plat::GameObject* level = world.CreateGameObject("LevelManager");
   auto* board = level->AddComponent<LevelManager>();
   board->bounds = plat::Bounds(kBoundsCenter, kBoundsSize);

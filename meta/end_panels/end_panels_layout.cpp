@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/level_scene/board_sounds.h"
 #include "framework/ui/ui_build.h"
 #include "meta/boosters/buy_booster.h"
 #include "meta/end_panels/not_enough_cash.h"
@@ -10,6 +11,7 @@
 #include "meta/end_panels/reward_flight.h"
 #include "meta/end_panels/win_panel.h"
 #include "meta/player_record/player_data_variable.h"
+#include "meta/settings/sound_objects.h"
 #include "meta/shell/panel_layout.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/fx/feedback_steps.h"
@@ -77,6 +79,7 @@ UIElement& AddLayer(plat::GameObject& parent, const std::string& name) {
 WinPanel& LayOutWinPanel(UIElement& panel) {
   plat::GameObject& root = panel.gameObject();
   auto* win = root.AddComponent<WinPanel>();
+  AddOpeningSound(root, kWinClip);
   plat::Text& money = AddCounter(root, "MoneyDisplay", {-140, 420}, kCoin);
   plat::Text& stars = AddCounter(root, "StarDisplay", {140, 420}, kStar);
   win->moneyDisplay = &money;
@@ -95,8 +98,12 @@ WinPanel& LayOutWinPanel(UIElement& panel) {
   coins->count = 5;
   coins->color = kCoin;
   coins->target = &money.gameObject();
-  coins->onArrive = [w = plat::Ref<WinPanel>(win)] {
+  // The counter's feedback as each coin arrives: its chime.
+  auto* arrival = money.gameObject().AddComponent<plat::FeedbackPlayer>();
+  AddSoundStep(*arrival, kCoinsClip);
+  coins->onArrive = [w = plat::Ref<WinPanel>(win), a = plat::Ref<plat::FeedbackPlayer>(arrival)] {
     if (WinPanel* p = w.Get()) p->ClaimMoney();
+    if (plat::FeedbackPlayer* player = a.Get()) player->PlayFeedbacks();
   };
   win->fxCoin = coins;
   auto* flyingStar = AddRect(content, "FxStar", {0, -20}, {70, 70}).AddComponent<RewardFlight>();
@@ -127,6 +134,7 @@ WinPanel& LayOutWinPanel(UIElement& panel) {
 PanelLose& LayOutPanelLose(UIElement& panel) {
   plat::GameObject& root = panel.gameObject();
   auto* lose = root.AddComponent<PanelLose>();
+  AddOpeningSound(root, kLoseClip);
 
   UIElement& revive = AddLayer(root, "ReviveLayer");
   plat::GameObject& offer = revive.gameObject();

@@ -7,6 +7,8 @@
 
 namespace Qorv::Tazzle {
 
+SoundController::SoundController(plat::AudioSource& source) : source_(&source) {}
+
 plat::AudioSource* SoundController::Source() {
   if (!source_) source_ = gameObject().GetComponent<plat::AudioSource>();
   return source_.Get();

@@ -22,6 +22,10 @@ class SoundController final : public plat::Component, public IMusicVolume {
   bool isMusic = false;  // follows the music setting, else the sound setting
   float defaultVolume = 1;
 
+  SoundController() = default;
+  // Over `source` (an object may carry more than one).
+  explicit SoundController(plat::AudioSource& source);
+
   // The source; when none is set, the one on this object (kept).
   plat::AudioSource* Source();
   void SetSource(plat::AudioSource* source);

@@ -10,7 +10,9 @@
 #include "meta/shell/game_manager.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/settings/language_setting.h"
+#include "meta/settings/sound_controller.h"
 #include "meta/shell/player_record_store.h"
+#include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -24,9 +26,13 @@
 #include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/global_canvas.h"
 #include "sibling_game/ui/global_canvas_layout.h"
-#include "sibling_game/ui/sound_controller.h"
 
 namespace Qorv::Loftra {
+namespace {
+
+constexpr std::string_view kTrayMusicClip = "music_tray";
+
+}  // namespace
 
 bool IsTrayScene(std::string_view name) { return name == kSampleScene || name == kMenuScene; }
 
@@ -34,9 +40,10 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
   objects.Add(kTrayGameObject, [](plat::GameObject& object) {
     object.AddComponent<GameManager>()->BindAssets();
     auto* musicSource = object.AddComponent<plat::AudioSource>();
+    musicSource->SetClip(plat::AudioClips::Find(kTrayMusicClip));
     musicSource->SetLoop(true);
-    musicSource->SetPlayOnAwake(false);
-    object.AddComponent<SoundController>()->isMusic = true;
+    // The current game's controller: both games' settings are the same shared variables.
+    object.AddComponent<Tazzle::SoundController>()->isMusic = true;
   });
   // The time-scale groups of the home screen's idle motions.
   objects.Add(kTrayTimeKeeperObject, [](plat::GameObject& object) {

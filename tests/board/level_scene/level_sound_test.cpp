@@ -1,5 +1,6 @@
-// The level scene's sound: the music and the effect sources play the game's
-// clips where the scene marks them, and they change nothing of the play.
+// The level scene's sound: the effect sources play the game's clips where
+// the scene marks them (the music is the shell's), and they change nothing
+// of the play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,9 +46,9 @@ class LevelSound : public ::testing::Test {
   std::set<std::string> heard_;
 };
 
-TEST_F(LevelSound, TheWinPlaysTheMusicAndAnEffectForEveryMarkedMoment) {
+TEST_F(LevelSound, TheWinPlaysAnEffectForEveryMarkedMoment) {
   PlayLevelOne(true);
-  EXPECT_EQ(heard_, (std::set<std::string>{"music", "box_jump", "box_land", "cup_land", "box_full"}));
+  EXPECT_EQ(heard_, (std::set<std::string>{"box_jump", "box_land", "cup_land", "box_full"}));
 }
 
 TEST_F(LevelSound, SoundChangesNothingOfThePlay) {

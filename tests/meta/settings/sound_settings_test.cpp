@@ -1,10 +1,12 @@
 // The mute toggles and the sound controllers: a toggle that is on means its
 // setting is off, the setting is saved and the sources follow it by volume,
-// the fade factor multiplies with it, and the end-of-level flag fades the
-// music of the bootstrap scene.
+// the fade factor multiplies with it, the board's effect sources follow it
+// while the shell lives, and the end-of-level flag fades the music of the
+// bootstrap scene.
 #include <gtest/gtest.h>
 
 #include "board/level_manager.h"
+#include "board/level_scene/board_sounds.h"
 #include "meta/settings/loftra_panel_setting.h"
 #include "meta/settings/settings_panel_layout.h"
 #include "meta/settings/sound_controller.h"
@@ -79,6 +81,25 @@ TEST_F(SoundSettings, TheFadeFactorMultipliesWithTheAuthoredVolume) {
   EXPECT_FLOAT_EQ(source->volume(), 0.0f);
   shell_.manager().sound->SetValue(true);
   EXPECT_FLOAT_EQ(source->volume(), 0.4f);
+}
+
+TEST_F(SoundSettings, EveryEffectSourceFollowsTheSoundSettingWhileTheShellLives) {
+  shell_.Launch();
+  shell_.world().Step();
+  plat::AudioSource& effect = EffectSource(*shell_.world().CreateGameObject("Effect"));
+  const float authored = effect.volume();
+  ASSERT_GT(authored, 0.0f);
+  EXPECT_NE(effect.gameObject().GetComponent<SoundController>(), nullptr);
+  shell_.manager().sound->SetValue(false);
+  EXPECT_EQ(effect.volume(), 0.0f);
+  shell_.manager().music->SetValue(false);
+  shell_.manager().sound->SetValue(true);
+  EXPECT_FLOAT_EQ(effect.volume(), authored) << "an effect ignores the music setting";
+
+  shell_.Quit();
+  plat::World boardOnly;
+  plat::AudioSource& alone = EffectSource(*boardOnly.CreateGameObject("Effect"));
+  EXPECT_EQ(alone.gameObject().GetComponent<SoundController>(), nullptr) << "the shell's step went with it";
 }
 
 TEST_F(SoundSettings, TheEndOfLevelFlagFadesTheBootstrapMusic) {

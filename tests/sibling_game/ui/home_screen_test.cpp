@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "meta/player_record/player_data_variable.h"
+#include "meta/settings/sound_controller.h"
 #include "meta/shell/player_record_store.h"
 #include "platform/assets/asset_database.h"
 #include "platform/audio/audio_source.h"
@@ -28,7 +29,6 @@
 #include "sibling_game/ui/global_canvas.h"
 #include "sibling_game/ui/home_counters.h"
 #include "sibling_game/ui/item_level_button.h"
-#include "sibling_game/ui/sound_controller.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(HomeScreenTest, MusicControllerFollowsTheSetting) {
   plat::GameObject& object = *world_->CreateGameObject("Music");
   object.SetActive(false);
   object.AddComponent<plat::AudioSource>()->SetVolume(0.7f);
-  auto* controller = object.AddComponent<SoundController>();
+  auto* controller = object.AddComponent<Tazzle::SoundController>();
   controller->isMusic = true;
   object.SetActive(true);
   EXPECT_EQ(controller->Source()->volume(), 0.0f);
