@@ -22,8 +22,8 @@
 namespace Qorv::Loftra {
 namespace {
 
-constexpr float kListY = -840;  // below the trays, from the top of the screen
-constexpr plat::Vec2 kCellSize{96, 96};
+constexpr float kListY = -594;  // between the board and the trays, from the top of the screen
+constexpr plat::Vec2 kCellSize{64, 64};
 constexpr float kChangeStageTime = 0.3f;
 
 int32_t BoardLevel(const plat::IntVariable* level) {
@@ -50,13 +50,14 @@ void RegisterItemRequire() {
     auto* icon = root.AddComponent<plat::Image>();
     icon->SetRaycastTarget(false);
     cell->icon = icon;
-    plat::Text& count = AddLabel(root, "Count", {}, {60, 40}, "", 30);
+    plat::Text& count = AddLabel(root, "Count", {}, {60, 40}, "", 28);
     count.SetRaycastTarget(false);
-    Anchor(count, {1, 0}, {-14, 14}, {60, 40});
+    count.SetColor({0.15f, 0.2f, 0.35f, 1});
+    Anchor(count, {1, 0}, {-4, 10}, {60, 40});
     cell->textRequire = &count;
-    plat::Image& done = AddImage(root, "Done", {}, {28, 28}, {0.3f, 0.8f, 0.35f, 1});
+    plat::Image& done = AddImage(root, "Done", {}, {24, 24}, {0.3f, 0.8f, 0.35f, 1});
     done.SetRaycastTarget(false);
-    Anchor(done, {1, 0}, {-14, 14}, {28, 28});
+    Anchor(done, {1, 0}, {-4, 10}, {24, 24});
     cell->toggle = &done.gameObject();
     // A pop as the cells take the next stage's goals.
     auto* player = root.AddComponent<plat::TweenPlayer>();

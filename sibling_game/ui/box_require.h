@@ -18,7 +18,7 @@ inline constexpr const char* kItemRequireTemplate = "TrayItemRequire";
 
 class BoxRequire final : public VeltoEngine::UI::BaseBox<ItemRequire, RequireDataInstanced> {
  public:
-  static constexpr float kCellPitch = 120;
+  static constexpr float kCellPitch = 96;
 
   std::shared_ptr<plat::IntVariable> currentLevel, currentStageIndex;
   std::shared_ptr<PlayerDataVariable> playerDataVariable;

@@ -22,6 +22,7 @@
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/save/table_save.h"
+#include "sibling_game/scene/tray_templates.h"
 #include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/stage_ui.h"
@@ -69,11 +70,15 @@ void ItemRequire::setData(DataRef data) {
     const bool tile = goal->Require.collectTileItem;
     const int32_t type = tile ? goal->Require.itemTile : goal->Require.type;
     const size_t types = tile ? config->itemTiles.size() : config->items.size();
-    if (type >= 0 && static_cast<size_t>(type) < types)
-      image->SetSprite(tile ? config->itemTiles[static_cast<size_t>(type)].icon : config->items[static_cast<size_t>(type)].icon);
-    else
+    if (type >= 0 && static_cast<size_t>(type) < types) {
+      const std::string& path =
+          tile ? config->itemTiles[static_cast<size_t>(type)].icon : config->items[static_cast<size_t>(type)].icon;
+      image->SetSprite(std::string_view(path));
+      image->SetColor(TrayIconColor(path));
+    } else {
       plat::Log::Warning("ItemRequire: no " + std::string(tile ? "tile item" : "item") + " of type " +
                          std::to_string(type) + "; the goal shows no icon");
+    }
   }
   const int64_t remaining = static_cast<int64_t>(goal->Require.count) - goal->currentCount;
   if (plat::Text* text = textRequire.Get()) {

@@ -168,7 +168,9 @@ TEST(TrayResume, KillsDuringAWonLevelNeverTakeTheLevelBack) {
     EXPECT_EQ(next.document["level"], stored) << round << ": the stored level is played";
     EXPECT_GE(stored, 1);
     EXPECT_LE(stored, 2);
-    if (next.document["resumed"] == true) EXPECT_EQ(next.document["savedBoard"]["level"], stored) << round;
+    if (next.document["resumed"] == true) {
+      EXPECT_EQ(next.document["savedBoard"]["level"], stored) << round;
+    }
   }
 }
 

@@ -141,7 +141,9 @@ TEST_F(TrayGoalCells, ACellShowsWhatIsLeftAndItsDoneMarkWhenMet) {
     cell.Collect();
     EXPECT_EQ(board().currentRequire()[0].currentCount, counted);
     EXPECT_EQ(left.gameObject().activeSelf(), !done) << "the count shows only above 0";
-    if (!done) EXPECT_EQ(left.text(), text);
+    if (!done) {
+      EXPECT_EQ(left.text(), text);
+    }
     EXPECT_EQ(cell.toggle.Get()->activeSelf(), done);
   }
 }
