@@ -9,7 +9,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "sibling_game/manager/game_manager.h"
+#include "sibling_game/ui/booster_button.h"
 #include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/item_require.h"
 #include "sibling_game/ui/shell_report.h"
@@ -88,6 +90,8 @@ plat::Json TrayReport() {
   tray["globalCanvas"] = GlobalCanvasReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
+  tray["boosters"] = BoosterButtonsReport();
+  tray["tutorial"] = FirstTutorialReport();
   return tray;
 }
 
