@@ -14,7 +14,8 @@
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
-#include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/item_require.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -24,13 +25,9 @@ void AddToDirty(int32_t delta) {
 }
 
 // The first goal cell on show whose goal takes this tile item.
-TrayGoalCell* GoalCellFor(const ItemOnTileBehaviour& item) {
-  const TrayGoalStrip* strip = plat::FindObjectOfType<TrayGoalStrip>();
-  if (!strip) return nullptr;
-  for (const auto& ref : strip->cells)
-    if (TrayGoalCell* cell = ref.Get(); cell && cell->gameObject().activeInHierarchy() && cell->Accepts(item))
-      return cell;
-  return nullptr;
+ItemRequire* GoalCellFor(const ItemOnTileBehaviour& item) {
+  BoxRequire* goals = BoxRequire::Find();
+  return goals ? goals->ClaimantOf(item) : nullptr;
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ void RainBowItem::Explosion(GridComponent& from, int32_t damage) {
 
 void ToastItemBehavior::Explosion(GridComponent& from, int32_t damage) {
   ItemOnTileBehaviour::Explosion(from, damage);
-  TrayGoalCell* goal = GoalCellFor(*this);
+  ItemRequire* goal = GoalCellFor(*this);
   if (!goal || !objectBread) return;
   const plat::GameObject* spawn = pointSpawn.Get();
   const plat::Vec3 start = spawn ? spawn->transform().position() : transform().position();
@@ -68,10 +65,10 @@ void ToastItemBehavior::Explosion(GridComponent& from, int32_t damage) {
   AddToDirty(1);
   auto arrived = std::make_shared<bool>(false);
   const plat::Ref<plat::GameObject> breadRef = bread;
-  const plat::Ref<TrayGoalCell> goalRef = goal;
+  const plat::Ref<ItemRequire> goalRef = goal;
   auto land = [arrived, breadRef, goalRef](bool counted) {
     if (std::exchange(*arrived, true)) return;
-    if (TrayGoalCell* cell = goalRef.Get(); cell && counted) cell->Collect();
+    if (ItemRequire* cell = goalRef.Get(); cell && counted) cell->Collect();
     if (plat::GameObject* object = breadRef.Get()) plat::Destroy(object);
     AddToDirty(-1);
   };

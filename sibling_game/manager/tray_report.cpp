@@ -1,5 +1,8 @@
 #include "sibling_game/manager/tray_report.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/json/json_codec.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -7,13 +10,14 @@
 #include "platform/ui/text.h"
 #include "sibling_game/decor/decor_report.h"
 #include "sibling_game/manager/game_manager.h"
-#include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/ui/booster_button.h"
+#include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/panel_bonus_score.h"
 #include "sibling_game/ui/panel_continue.h"
 #include "sibling_game/ui/panel_lose.h"
+#include "sibling_game/ui/item_require.h"
 #include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
 #include "sibling_game/ui/win_panel.h"
@@ -36,11 +40,12 @@ plat::Json TextOf(const plat::Ref<plat::Text>& label) {
 
 plat::Json Goals() {
   plat::Json goals = plat::Json::array();
-  const TrayGoalStrip* strip = plat::FindObjectOfType<TrayGoalStrip>();
-  if (!strip) return goals;
-  for (const auto& ref : strip->cells) {
-    const TrayGoalCell* cell = ref.Get();
-    const RequireDataInstanced* goal = cell ? cell->Goal() : nullptr;
+  const BoxRequire* box = plat::FindObjectOfType<BoxRequire>();
+  if (!box) return goals;
+  std::vector<ItemRequire*> cells = box->GetItemsActive();
+  std::ranges::sort(cells, {}, &ItemRequire::Index);
+  for (const ItemRequire* cell : cells) {
+    const RequireDataInstanced* goal = cell->Goal();
     if (!goal) continue;
     plat::Json entry = plat::Json::object();
     entry["kind"] = goal->Require.collectTileItem ? "tileItem" : "item";
@@ -68,6 +73,11 @@ plat::Json Hud(const HUDManager& hud) {
     if (const StageUI* marker = ref.Get(); marker && marker->gameObject().activeSelf()) markers.push_back(marker->State());
   report["stages"] = std::move(markers);
   report["goals"] = Goals();
+  // The HUD's panels, banners and notices on show, by object name.
+  plat::Json open = plat::Json::array();
+  for (const auto* element : hud.gameObject().GetComponentsInChildren<VeltoEngine::UI::UIElement>())
+    if (element->IsActive()) open.push_back(element->gameObject().name());
+  report["open"] = std::move(open);
   report["IsNoMoreSpace"] = hud.IsNoMoreSpace();
   report["markUpdate"] = hud.redraws;
   return report;

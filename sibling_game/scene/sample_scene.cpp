@@ -24,7 +24,6 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/table_save.h"
-#include "sibling_game/scene/goal_strip.h"
 #include "sibling_game/scene/rocket_rig.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
@@ -33,6 +32,7 @@
 #include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_layout.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/item_require.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -120,8 +120,27 @@ T* Widget(plat::World& world, std::string name, plat::Transform& parent) {
   return object.AddComponent<T>();
 }
 
-// The top bar lays its widgets out itself once the canvas fits the screen;
-// the goal strip below it too. The score trails land on the HUD's score label.
+// Puts the board's score object, where the score trails land, in front of
+// the HUD's score label once the canvas fits the screen.
+class ScoreTargetPlacer final : public plat::Component {
+ public:
+  plat::Ref<plat::Text> scoreText;
+  plat::Ref<plat::GameObject> scoreTarget;
+
+ protected:
+  void Start() override {
+    plat::GameObject* target = scoreTarget.Get();
+    plat::Text* label = scoreText.Get();
+    if (!target || !label) return;
+    const auto corners = plat::RectTransform::Of(*label).GetWorldCorners();
+    const plat::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const plat::Camera* camera = plat::Camera::main();
+    target->transform().SetPosition(
+        camera ? camera->ScreenToWorldPoint({centre.x, centre.y, ItemRequire::kTargetDepth}) : centre);
+  }
+};
+
+// The top bar lays its widgets out itself once the canvas fits the screen.
 void BuildTopBar(plat::World& world, LevelManager& board, const HUDManager& hud, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
@@ -135,10 +154,10 @@ void BuildTopBar(plat::World& world, LevelManager& board, const HUDManager& hud,
   bar->coinText = coinText;
   bar->Show(money);
 
-  auto* strip = canvas.AddComponent<TrayGoalStrip>();
-  strip->scoreText = hud.scorePercent;
+  auto* placer = canvas.AddComponent<ScoreTargetPlacer>();
+  placer->scoreText = hud.scorePercent;
   plat::GameObject& scoreTarget = Object(world, "ScoreTarget", nullptr);
-  strip->scoreTarget = &scoreTarget;
+  placer->scoreTarget = &scoreTarget;
   board.scoreObject = &scoreTarget;
 }
 

@@ -78,6 +78,27 @@ std::array<ItemLook, std::size(kItemTemplateNames)> ItemLooks() {
   }};
 }
 
+}  // namespace
+
+plat::Color TrayIconColor(std::string_view icon) {
+  if (!icon.starts_with(kIconFolder)) return plat::Color::White();
+  const std::string_view name = icon.substr(kIconFolder.size());
+  const auto looks = ItemLooks();
+  for (size_t type = 0; type < std::size(kItemTemplateNames); ++type)
+    if (kItemTemplateNames[type] == name) return looks[type].color;
+  const std::optional<TileItemKind> kind = TileItemKindOf(name);
+  if (!kind) return plat::Color::White();
+  switch (*kind) {
+    case TileItemKind::Grass: return {0.36f, 0.72f, 0.25f, 1};
+    case TileItemKind::Rainbow: return {0.92f, 0.26f, 0.30f, 1};
+    case TileItemKind::Toast: return {0.86f, 0.62f, 0.33f, 1};
+    case TileItemKind::Ads: return {0.45f, 0.30f, 0.75f, 1};
+  }
+  return plat::Color::White();
+}
+
+namespace {
+
 void BuildItem(plat::GameObject& root, size_t type, const ItemLook& look) {
   auto* item = root.AddComponent<ItemObject>();
   item->Index = static_cast<int32_t>(type);

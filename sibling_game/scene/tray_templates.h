@@ -4,6 +4,8 @@
 // measures.
 #include <string_view>
 
+#include "platform/math/color.h"
+
 namespace Qorv::Loftra {
 
 inline constexpr std::string_view kCellTemplate = "TrayCell";
@@ -36,5 +38,9 @@ inline constexpr float kCellPitch = 1.2f;
 
 // Names the layers and registers every template (a later call replaces them).
 void RegisterTrayTemplates();
+// The colour an icon path of the catalogue ("Icons/<template>") is drawn in:
+// its item's or tile item's own, so a goal reads like the pieces it counts;
+// white for another path.
+plat::Color TrayIconColor(std::string_view icon);
 
 }  // namespace Qorv::Loftra

@@ -20,6 +20,7 @@
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/scene/tray_templates.h"
 #include "sibling_game/ui/end_panels_layout.h"
+#include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/stage_ui.h"
 #include "meta/settings/panel_setting.h"
@@ -201,6 +202,7 @@ HUDManager& BuildHud(plat::World& world) {
   plat::Button& bonus = AddButton(canvas, "HudBonus", {}, {100, 40}, Tr("Bonus"), [] {});
   Top(bonus.gameObject(), 190, -125);
   hud->scoreObject = &bonus;
+  hud->boxRequire = &BuildBoxRequire(canvas);
 
   hud->textCompleteStage = &AddBanner(canvas, "StageComplete", {440, 110}, Tr("Stage complete!"));
   hud->winText = &AddBanner(canvas, "WinText", {440, 110}, Tr("You win!"));

@@ -27,6 +27,7 @@
 #include "sibling_game/save/table_save.h"
 #include "sibling_game/scene/menu_scene.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/stage_ui.h"
 
 namespace Qorv::Loftra {
@@ -108,6 +109,7 @@ void HUDManager::UpdateView() {
   if (plat::Text* percent = scorePercent.Get()) percent->SetText(std::to_string(score) + "%");
   if (plat::Slider* bar = progressScore.Get()) bar->SetValueWithoutNotify(static_cast<float>(score) / kBonusScore);
   if (plat::Text* level = textLevel.Get()) level->SetText(LevelText(BoardLevel(currentLevel.get())));
+  if (BoxRequire* goals = boxRequire.Get()) goals->LoadLevel();
   RedrawStages();
 }
 

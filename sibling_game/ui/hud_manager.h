@@ -26,6 +26,7 @@ class Text;
 
 namespace Qorv::Loftra {
 
+class BoxRequire;
 class StageUI;
 
 // Asks the HUD for a stage redraw in this frame's late step.
@@ -51,6 +52,7 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager> {
   plat::Ref<VeltoEngine::UI::UIElement> winText;
   plat::Ref<VeltoEngine::UI::UIElement> swapBooster;
   plat::Ref<VeltoEngine::UI::UIElement> adsBreak;
+  plat::Ref<BoxRequire> boxRequire;  // the goal list
   plat::TemplateRef templateStageToggle;
   plat::Ref<plat::GameObject> parentStageToggle;
   std::shared_ptr<plat::IntVariable> currentLevel, currentStageIndex;

@@ -118,3 +118,60 @@ TEST(TrayResume, KillsAtRandomMomentsNeverLeaveAHalfWrittenStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-1 win played again and again, each run killed at a random
+// moment of its play: the next start (at the stored level) restores a whole
+// board of that level or deals it fresh, and once "Main" holds level 2 the
+// level never goes back, even when the kill fell between the win's store of
+// the record and its store of the emptied board.
+TEST(TrayResume, KillsDuringAWonLevelNeverTakeTheLevelBack) {
+  const auto play = [](const std::string& dir) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::freopen("/dev/null", "w", stdout);
+      ::freopen("/dev/null", "w", stderr);
+      ::execl(TAZZLE_EXECUTABLE, TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str(), "--scene", "SampleScene",
+              "--level", "1", "--seed", "1", "--frames", "1500", "--input",
+              TAZZLE_SOURCE_DIR "/data/inputs/tray-level1-win.txt", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return child;
+  };
+  // One whole run first: how long the play lasts on this machine.
+  plat::TemporaryDataFolder whole;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t first = play(whole.Path().string());
+  ASSERT_GT(first, 0);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto runTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+
+  unsigned seed = 11;
+  for (int round = 0; round < 4; ++round) {
+    plat::TemporaryDataFolder folder;
+    const pid_t child = play(folder.Path().string());
+    ASSERT_GT(child, 0);
+    seed = seed * 1103515245U + 12345U;
+    // Late in the run, where the last clears, the win and its stores lie.
+    const auto at = runTime * (50 + static_cast<int>((seed >> 8) % 50)) / 100;
+    std::this_thread::sleep_for(at);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+
+    const TrayRun next = tazzle::testing::RunGame(folder.Path(), "--scene SampleScene --frames 2 --dump-board --dump-save");
+    ASSERT_FALSE(next.document.is_discarded()) << next.log;
+    EXPECT_EQ(next.log.find("corrupt"), std::string::npos) << round << ": " << next.log;
+    const int stored = next.document["save"]["Main"]["currentLevel"];
+    EXPECT_EQ(next.document["level"], stored) << round << ": the stored level is played";
+    EXPECT_GE(stored, 1);
+    EXPECT_LE(stored, 2);
+    if (next.document["resumed"] == true) {
+      EXPECT_EQ(next.document["savedBoard"]["level"], stored) << round;
+    }
+  }
+}
+
+}  // namespace

@@ -18,7 +18,12 @@
 #include "sibling_game/manager/tray_start.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/item_require.h"
 #include "sibling_game/ui/stage_ui.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/ui/text.h"
+#include <filesystem>
 #include "platform/input/ui_hit_registry.h"
 #include <optional>
 
@@ -80,8 +85,10 @@ TEST_F(TraySceneTest, LevelsOneAndSixUseDifferentSkins) {
 }
 
 // The HUD over level 9: the level label's ink, three stage markers in their
-// state colours (the first in progress), and, after a loss from level 8 on,
-// the no-more-space offer drawn over the board.
+// state colours (the first in progress), the goals' icons and counts, and,
+// after a loss from level 8 on, the no-more-space offer drawn over the board;
+// both frames are kept as tray-hud.png and tray-offer.png in the test's
+// working folder.
 TEST_F(TraySceneTest, TheHudAndTheNoMoreSpaceOfferAreDrawn) {
   Start(9);
   if (HasFatalFailure()) return;
@@ -97,6 +104,16 @@ TEST_F(TraySceneTest, TheHudAndTheNoMoreSpaceOfferAreDrawn) {
   }
   const std::optional<Vec2> level = UiHitRegistry::Get().AimPoint(hud.textLevel.Get()->gameObject());
   ASSERT_TRUE(level);
+  // The goals: each cell's icon over the screen's background, its count beside it.
+  const std::vector<Qorv::Loftra::ItemRequire*> goals = Qorv::Loftra::BoxRequire::Find()->GetItemsActive();
+  ASSERT_FALSE(goals.empty());
+  for (const Qorv::Loftra::ItemRequire* goal : goals) {
+    const std::optional<Vec2> at = UiHitRegistry::Get().AimPoint(goal->gameObject());
+    ASSERT_TRUE(at) << goal->Index;
+    EXPECT_GT(ColorDistance(PixelAt(*at), PixelAt({2, at->y})), 30) << "the icon of goal " << goal->Index;
+    EXPECT_FALSE(goal->textRequire.Get()->text().empty());
+  }
+  EXPECT_TRUE(WritePng(app->lastFrame(), (std::filesystem::current_path() / "tray-hud.png").string()));
 
   LevelManager::InstanceRaw()->currentLevel->SetRawValue(8);
   LevelManager::InstanceRaw()->FailedLevel();
@@ -108,6 +125,7 @@ TEST_F(TraySceneTest, TheHudAndTheNoMoreSpaceOfferAreDrawn) {
   const std::optional<Vec2> centre = UiHitRegistry::Get().AimPoint(*offer);
   ASSERT_TRUE(centre);
   EXPECT_LE(ColorDistance(PixelAt(*centre + Vec2{-200, 60}), Color{1, 0.97f, 0.9f, 1}), 40) << "its panel";
+  EXPECT_TRUE(WritePng(app->lastFrame(), (std::filesystem::current_path() / "tray-offer.png").string()));
 }
 
 }  // namespace

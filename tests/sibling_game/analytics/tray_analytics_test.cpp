@@ -10,7 +10,8 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/save/table_store.h"
-#include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/item_require.h"
 #include "sibling_game/support/tray_board_fixture.h"
 #include "sibling_game/support/tray_scene_run.h"
 
@@ -67,7 +68,7 @@ TEST(TrayAnalytics, TheWinIsReportedWithTheLevelsPlayTimeAndFlags) {
     usedBooster = AppEventTracker::useBooster();
   });
   board.currentRequire()[0].currentCount = 5;
-  plat::FindObjectOfType<TrayGoalStrip>()->cells.at(0).Get()->Collect();
+  BoxRequire::Find()->Items().at(0).Get()->Collect();
   run.Frames(1);
   EXPECT_GE(playTime, 2.4f) << "read before the board in progress is replaced";
   EXPECT_TRUE(usedBooster);

@@ -1,9 +1,10 @@
-// The placeholder goal cells count arriving items by the HUD's rules: the
+// The HUD's goal cells count arriving items: the
 // type and kind filter, one claim per item, the stage the item left in, a
 // met goal that stays met, tile items counted at once.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "platform/events/event_bus.h"
 #include "platform/scene/game_object.h"
@@ -13,7 +14,11 @@
 #include "sibling_game/elements/item_object.h"
 #include "sibling_game/elements/item_on_tile_behaviour.h"
 #include "sibling_game/elements/pack_object.h"
-#include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/item_require.h"
+#include "platform/tween/tween_player.h"
+#include "platform/ui/text.h"
+#include "sibling_game/board/tray_board_events.h"
 #include "sibling_game/support/tray_board_fixture.h"
 
 namespace Qorv::Loftra::testing {
@@ -31,7 +36,7 @@ ItemObject& FlyingItem(LevelManager& board, int32_t type) {
   return item;
 }
 
-TrayGoalCell& GoalCell(size_t index) { return *plat::FindObjectOfType<TrayGoalStrip>()->cells.at(index).Get(); }
+ItemRequire& GoalCell(size_t index) { return *BoxRequire::Find()->Items().at(index).Get(); }
 
 class TrayGoalCells : public ::testing::Test {
  protected:
@@ -61,7 +66,7 @@ TEST_F(TrayGoalCells, AnItemOfAnotherTypeOrKindIsIgnored) {
   }
   // A tile-item goal whose tile-item type is the item's number.
   board().currentRequire() = {{TileGoal(A, 2), 0, 0, {}}};
-  plat::FindObjectOfType<TrayGoalStrip>()->Redraw();
+  BoxRequire::Find()->LoadLevel();
   FlyingItem(board(), A).StartFly();
   EXPECT_EQ(board().DirtyCheckSave(), 0);
   run_.Seconds(1.5f);
@@ -105,7 +110,7 @@ TEST_F(TrayGoalCells, ATileItemCountsAtOnce) {
 TEST_F(TrayGoalCells, TwoGoalsOfOneTypeClaimEachItemOnce) {
   // A saved board could hold them; the first goal of the list takes the item.
   board().currentRequire() = {{ItemGoal(A, 3), 0, 0, {}}, {ItemGoal(A, 3), 0, 0, {}}};
-  plat::FindObjectOfType<TrayGoalStrip>()->Redraw();
+  BoxRequire::Find()->LoadLevel();
   FlyingItem(board(), A).StartFly();
   EXPECT_EQ(board().DirtyCheckSave(), 1);
   run_.Seconds(1.2f);
@@ -123,6 +128,34 @@ TEST_F(TrayGoalCells, AFlightStoppedOnTheWayLowersTheCountOnce) {
   run_.Seconds(1.5f);
   EXPECT_EQ(board().DirtyCheckSave(), 0);
   EXPECT_EQ(board().currentRequire()[0].currentCount, 0);
+}
+
+TEST_F(TrayGoalCells, ACellShowsWhatIsLeftAndItsDoneMarkWhenMet) {
+  ItemRequire& cell = GoalCell(0);
+  const plat::Text& left = *cell.textRequire.Get();
+  EXPECT_EQ(left.text(), "3");
+  EXPECT_FALSE(cell.toggle.Get()->activeSelf());
+  for (const auto& [counted, text, done] :
+       {std::tuple{1, "2", false}, std::tuple{2, "1", false}, std::tuple{3, "", true}}) {
+    SCOPED_TRACE(counted);
+    cell.Collect();
+    EXPECT_EQ(board().currentRequire()[0].currentCount, counted);
+    EXPECT_EQ(left.gameObject().activeSelf(), !done) << "the count shows only above 0";
+    if (!done) {
+      EXPECT_EQ(left.text(), text);
+    }
+    EXPECT_EQ(cell.toggle.Get()->activeSelf(), done);
+  }
+}
+
+TEST_F(TrayGoalCells, TheCellsPlayTheirStageChangeOneAfterAnother) {
+  ItemRequire& first = GoalCell(0);
+  ItemRequire& second = GoalCell(1);
+  plat::EventBus::Raise(NextStageEvent{});
+  EXPECT_TRUE(first.tweenChangeStage.Get()->IsPlaying()) << "index 0 starts at once";
+  EXPECT_FALSE(second.tweenChangeStage.Get()->IsPlaying());
+  run_.Seconds(0.12f);
+  EXPECT_TRUE(second.tweenChangeStage.Get()->IsPlaying()) << "index 1 starts 0.1 s later";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include "sibling_game/elements/grid_component.h"
 #include "sibling_game/elements/pack_object.h"
 #include "sibling_game/save/table_store.h"
-#include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/box_require.h"
+#include "sibling_game/ui/item_require.h"
 #include "sibling_game/support/tray_board_fixture.h"
 
 namespace Qorv::Loftra::testing {
@@ -23,10 +24,7 @@ namespace {
 
 constexpr int32_t A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6;
 
-TrayGoalCell& GoalCell(size_t index) {
-  TrayGoalStrip* strip = plat::FindObjectOfType<TrayGoalStrip>();
-  return *strip->cells.at(index).Get();
-}
+ItemRequire& GoalCell(size_t index) { return *BoxRequire::Find()->Items().at(index).Get(); }
 
 PlayerData StoredRecord() { return plat::SaveStore::Load("Main", PlayerData{}); }
 

@@ -78,6 +78,7 @@ TEST_P(ShippedTrayScript, EndsWithExactlyItsEvents) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTrayScript,
                          ::testing::Values(Shipped{"tray-level1-win.txt", 1, 30, 1, 0, 0},
                                            Shipped{"tray-level10-lose.txt", 10, 30, 0, 1, 0},
+                                           Shipped{"tray-level8-lose.txt", 8, 50, 0, 1, 0},
                                            Shipped{"tray-boosters.txt", 10, 30, 0, 0, 4}),
                          [](const auto& info) {
                            std::string name = info.param.script;
