@@ -29,11 +29,12 @@ namespace {
 
 // Portrait phone view, looking down at the board from in front of it. The
 // narrow field of view is the one the shell's camera fit holds on the
-// 540x960 screen (960 x 6.3 / 540), from far enough back that the board
-// fills the width: a fit that widens the view on a taller screen keeps the
-// board's horizontal extent.
+// 540x960 screen (960 x 6.3 / 540), so a fit that widens the view on a
+// taller screen keeps the board's horizontal extent; the camera stands 140
+// units back, where the board fills the width and its farthest box lies
+// within the tap ray's 150 units.
 constexpr float kCameraFieldOfView = 11.2f;
-constexpr plat::Vec3 kCameraPosition{0, 141.3f, -70.65f};
+constexpr plat::Vec3 kCameraPosition{0, 125.22f, -62.61f};
 constexpr plat::Vec3 kBoundsCenter{0, 0, 1};
 constexpr plat::Vec3 kBoundsSize{12, 4, 10};
 constexpr float kBarZ = -7.4f;
