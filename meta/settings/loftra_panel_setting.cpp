@@ -46,6 +46,7 @@ void PanelSetting::InsertPass() {
   if (VeltoEngine::UI::UIElement* box = passCheat.Get()) box->Close();
   const bool granted = Tazzle::DebugAccessCode::Matches(typed, plat::sdk::Sdk::Get().settings().game.debugAccessCodeSha256);
   if (!granted) return;
+  if (auto* overlay = Tazzle::FindPort<Tazzle::IShellOverlay>()) return overlay->ShowDebugPanel();
   Tazzle::GlobalCanvas* canvas = Tazzle::GlobalCanvas::Instance();
   if (canvas && canvas->debugPanel) canvas->debugPanel->Show();
   else plat::Log::Info("PanelSetting: no debug panel to show");

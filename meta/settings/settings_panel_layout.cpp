@@ -7,6 +7,7 @@
 #include "meta/settings/click_sound.h"
 #include "meta/settings/loftra_panel_setting.h"
 #include "meta/settings/panel_setting.h"
+#include "meta/settings/shell_ports.h"
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/panel_layout.h"
 #include "platform/scene/transform.h"
@@ -77,7 +78,10 @@ void AddSharedControls(Panel& panel, float height) {
   panel.dropdownLanguage = &language;
   panel.version = &AddLabel(object, "Version", {0, top - 460}, {300, 40}, "", 24);
 
-  panel.btnRate = &AddButton(object, "ButtonRate", {0, top - 530}, {300, 64}, "Rate us", [] { GlobalCanvas::ShowRate(); });
+  panel.btnRate = &AddButton(object, "ButtonRate", {0, top - 530}, {300, 64}, "Rate us", [] {
+    if (auto* overlay = FindPort<IShellOverlay>()) overlay->ShowRatePrompt();
+    else GlobalCanvas::ShowRate();
+  });
   AddClickSound(*panel.btnRate);
   AddPanelButton(object, panel, "Privacy", {-110, top - 610}, {200, 60}, "Privacy", &Panel::Privacy);
   AddPanelButton(object, panel, "Terms", {110, top - 610}, {200, 60}, "Terms", &Panel::Term);

@@ -2,6 +2,8 @@
 // What the settings panels ask of the running game, through interfaces the
 // game's components implement: the level and hearts of the home and retry
 // rules (the current game's manager), and the level HUD's retry and exit.
+// The overlay of the game that is running shows the debug panel the hidden
+// access opens and the rating prompt of the rate button.
 // Each is found as the first loaded, active component implementing it, so a
 // panel never creates a game manager to ask it.
 #include <cstdint>
@@ -23,6 +25,13 @@ class ILevelHudActions {
   virtual ~ILevelHudActions() = default;
   virtual void Retry() = 0;
   virtual void ExitGame() = 0;
+};
+
+class IShellOverlay {
+ public:
+  virtual ~IShellOverlay() = default;
+  virtual void ShowDebugPanel() = 0;
+  virtual void ShowRatePrompt() = 0;
 };
 
 // The first loaded, active and enabled component implementing `Port`, or nullptr.

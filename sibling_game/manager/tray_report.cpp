@@ -7,6 +7,8 @@
 #include "platform/ui/text.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/ui/booster_button.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/shell_report.h"
 #include "sibling_game/ui/stage_ui.h"
@@ -78,6 +80,8 @@ plat::Json TrayReport() {
   tray["globalCanvas"] = GlobalCanvasReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
+  tray["boosters"] = BoosterButtonsReport();
+  tray["tutorial"] = FirstTutorialReport();
   return tray;
 }
 

@@ -1,5 +1,7 @@
 #include "sibling_game/manager/tray_start.h"
 
+#include <string>
+
 #include "framework/core/bootstrap_objects.h"
 #include "framework/core/save_report.h"
 #include "framework/core/shell_report.h"
@@ -13,10 +15,12 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/save_store.h"
 #include "platform/world/world.h"
+#include "sibling_game/level_data/game_config.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/manager/tray_report.h"
 #include "sibling_game/scene/menu_scene.h"
 #include "sibling_game/scene/sample_scene.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/global_canvas.h"
 #include "sibling_game/ui/global_canvas_layout.h"
 #include "sibling_game/ui/sound_controller.h"
@@ -55,6 +59,8 @@ void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
   for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
     report.AddIntPreference(key);
   report.AddIntPreference(kEnableLogPreference);
+  report.AddIntPreference(kFirstTutorialPreference);
+  for (BoosterItem booster : kBoosterItems) report.AddIntPreference(std::string(BoosterItemName(booster)));
 }
 
 void AddTrayReportSections(VeltoEngine::Core::ShellReport& report) {

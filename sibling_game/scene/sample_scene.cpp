@@ -24,11 +24,13 @@
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/elements/tray_behavior.h"
 #include "sibling_game/save/table_save.h"
-#include "sibling_game/scene/booster_bar.h"
 #include "sibling_game/scene/goal_strip.h"
+#include "sibling_game/scene/rocket_rig.h"
 #include "sibling_game/scene/top_bar.h"
 #include "sibling_game/scene/tray_meshes.h"
 #include "sibling_game/scene/tray_templates.h"
+#include "sibling_game/ui/booster_bar_layout.h"
+#include "sibling_game/ui/first_tutorial.h"
 #include "sibling_game/ui/hud_layout.h"
 #include "sibling_game/ui/hud_manager.h"
 
@@ -171,9 +173,11 @@ void BuildSampleScene(plat::World& world) {
   board->parentGrid = &grid;
   BuildTrays(world, *board, root.transform());
   BuildPlanes(world, *board, root.transform());
-  const HUDManager& hud = BuildHud(world);
+  HUDManager& hud = BuildHud(world);
   BuildTopBar(world, *board, hud, record ? record->Value().money : 0);
-  BuildBoosterBar(world, *board);
+  BuildRocketRig(world, *board);
+  BuildBoosterBar(hud.gameObject());
+  BuildFirstTutorial(world);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "services/ads/tray_ads_manager_api.h"
 #include "services/analytics/tray_event_tracker.h"
 #include "services/rating/rated_flag.h"
 #include "sibling_game/level_data/level_container.h"
@@ -46,6 +47,15 @@ void GlobalCanvas::SetCover(bool on) {
   GlobalCanvas* canvas = InstanceRaw();
   if (plat::GameObject* cover = canvas ? canvas->blackPanel.Get() : nullptr) cover->SetActive(on);
 }
+
+void GlobalCanvas::ShowDebugPanel() {
+  if (VeltoEngine::UI::UIElement* panel = debugPanel.Get()) panel->Show();
+  else plat::Log::Info("GlobalCanvas: no debug panel to show");
+}
+
+void GlobalCanvas::SetAdBypass(bool on) { ADSManagerAPI::DevMove = on; }
+
+void GlobalCanvas::DestroyBanner() { ADSManagerAPI::DestroyBanner(); }
 
 void GlobalCanvas::EnableDebug(bool on) {
   plat::Preferences::SetInt(kEnableLogPreference, on ? 1 : 0);

@@ -9,6 +9,7 @@
 
 #include "framework/core/singleton.h"
 #include "framework/ui/ui_element.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 
 namespace plat {
@@ -22,7 +23,7 @@ namespace Qorv::Loftra {
 inline constexpr const char* kEnableLogPreference = "EnableLog";
 inline constexpr const char* kTrayCanvasObject = "GlobalCanvas";
 
-class GlobalCanvas final : public VeltoEngine::Core::PersistentSingleton<GlobalCanvas> {
+class GlobalCanvas final : public VeltoEngine::Core::PersistentSingleton<GlobalCanvas>, public Tazzle::IShellOverlay {
  public:
   static constexpr int kSortingOrder = 100;  // above the home screen and the HUD
   static constexpr int32_t kDebugCoins = 100;
@@ -44,7 +45,17 @@ class GlobalCanvas final : public VeltoEngine::Core::PersistentSingleton<GlobalC
   // The cover of the canvas that is running; nothing without one.
   static void SetCover(bool on);
 
+  // What the settings panels' hidden access and rate button open in a tray puzzle run.
+  void ShowDebugPanel() override;
+  void ShowRatePrompt() override { ShowRate(); }
+
   // Debug handlers.
+  // While on, every request of the tray puzzle's ad facade completes at once without an ad.
+  static void SetAdBypass(bool on);
+  // Removes the tray puzzle's banner.
+  static void DestroyBanner();
+  // Bound to nothing it needs to do.
+  static void DisableUI() {}
   // "EnableLog" = on, and the engine's log switch follows it.
   void EnableDebug(bool on);
   // "AdjustE" = on: the attribution SDK's environment at the next start.

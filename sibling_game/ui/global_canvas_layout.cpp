@@ -14,6 +14,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "services/ads/tray_ads_manager_api.h"
 #include "sibling_game/scene/sample_scene.h"
 #include "sibling_game/ui/global_canvas.h"
 
@@ -82,16 +83,19 @@ void AddDebugPanel(plat::GameObject& canvas, GlobalCanvas& global) {
     });
   };
   global.ToggleEnableLog =
-      &toggle("DebugLog", {-150, 300}, "Log", [](GlobalCanvas& g, bool on) { g.EnableDebug(on); });
-  global.attributionSandbox = &toggle("DebugSandbox", {-150, 230}, "Sandbox",
+      &toggle("DebugLog", {-150, 230}, "Log", [](GlobalCanvas& g, bool on) { g.EnableDebug(on); });
+  global.attributionSandbox = &toggle("DebugSandbox", {-150, 160}, "Sandbox",
                                       [](GlobalCanvas& g, bool on) { g.ChangeAttributionEnvironment(on); });
-  toggle("DebugMusic", {-150, 160}, "Music", [](GlobalCanvas&, bool on) { GlobalCanvas::TurnMusic(on); })
+  toggle("DebugMusic", {-150, 90}, "Music", [](GlobalCanvas&, bool on) { GlobalCanvas::TurnMusic(on); })
       .SetIsOnWithoutNotify(true);
-  button("DebugMediation", {0, 80}, "Mediation debugger", [](GlobalCanvas& g) { g.ShowDebugMediation(); });
-  button("DebugCoins", {0, 0}, "+100 coins", [](GlobalCanvas& g) { g.AddMoney(); });
-  plat::InputField& level = VeltoEngine::UI::AddInputField(object, "DebugLevel", {-70, -80}, {200, 64}, "Level");
+  toggle("DebugAdBypass", {-150, 300}, "Ad bypass", [](GlobalCanvas&, bool on) { GlobalCanvas::SetAdBypass(on); })
+      .SetIsOnWithoutNotify(ADSManagerAPI::DevMove);
+  button("DebugMediation", {0, 20}, "Mediation debugger", [](GlobalCanvas& g) { g.ShowDebugMediation(); });
+  button("DebugBanner", {0, -190}, "Remove banner", [](GlobalCanvas&) { GlobalCanvas::DestroyBanner(); });
+  button("DebugCoins", {0, -50}, "+100 coins", [](GlobalCanvas& g) { g.AddMoney(); });
+  plat::InputField& level = VeltoEngine::UI::AddInputField(object, "DebugLevel", {-70, -120}, {200, 64}, "Level");
   global.textLevel = &level;
-  AddButton(object, "DebugLevelSet", {120, -80}, {140, 64}, "Set", [target] {
+  AddButton(object, "DebugLevelSet", {120, -120}, {140, 64}, "Set", [target] {
     if (GlobalCanvas* g = target.Get()) g->ChangeLevel();
   });
   global.debugPanel = &panel;

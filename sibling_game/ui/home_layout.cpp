@@ -26,6 +26,8 @@
 #include "sibling_game/ui/energy_popup.h"
 #include "sibling_game/ui/first_scene.h"
 #include "sibling_game/ui/home_counters.h"
+#include "sibling_game/ui/home_hints.h"
+#include "sibling_game/ui/home_settings.h"
 #include "sibling_game/ui/item_level_button.h"
 #include "sibling_game/ui/shop_panel.h"
 
@@ -204,6 +206,8 @@ void BuildHomeScreen(plat::GameObject& root) {
   AddCounter<StarDisplay>(bar, "HomeStars", 230, {0.98f, 0.90f, 0.40f, 1}, {});
   // The popup lies above the bar.
   popup.transform().SetAsLastSibling();
+  AddHomeHints(root);
+  AddHomeSettings(root);
 }
 
 }  // namespace Qorv::Loftra

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/toggle.h"
+#include "services/ads/tray_ads_manager_api.h"
 #include "sibling_game/ui/global_canvas.h"
 
 namespace Qorv::Loftra {
@@ -29,6 +30,7 @@ plat::Json GlobalCanvasReport() {
   report["boxRate"] = Open(canvas->boxRate);
   report["DebugLog"] = ToggleOf(canvas->ToggleEnableLog);
   report["DebugSandbox"] = ToggleOf(canvas->attributionSandbox);
+  report["DevMove"] = ADSManagerAPI::DevMove;
   return report;
 }
 

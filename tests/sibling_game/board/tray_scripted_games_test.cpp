@@ -78,7 +78,7 @@ TEST_P(ShippedTrayScript, EndsWithExactlyItsEvents) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTrayScript,
                          ::testing::Values(Shipped{"tray-level1-win.txt", 1, 30, 1, 0, 0},
                                            Shipped{"tray-level10-lose.txt", 10, 30, 0, 1, 0},
-                                           Shipped{"tray-boosters.txt", 1, 30, 0, 0, 4}),
+                                           Shipped{"tray-boosters.txt", 10, 30, 0, 0, 4}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTrayScript,
                          });
 
 TEST(TrayScriptedGames, TheBoosterScriptUsesEachBoosterOnce) {
-  TraySceneRun run({.level = 1, .seed = 1});
+  TraySceneRun run({.level = 10, .seed = 1});
   const nlohmann::json dump = Play(run, Script("tray-boosters.txt"), 30);
   std::set<int> types;
   for (const auto& e : dump["events"])

@@ -225,18 +225,5 @@ TEST(RocketBooster, ARainbowOnItsWayGetsAPackThatTheSameSmashRemoves) {
   EXPECT_EQ(BoardFault(b.board()), "");
 }
 
-TEST(BoosterBar, ArmsEachBoosterAsItsButtonsWould) {
-  BoosterBoard b;
-  PlayScript("0.0 tap Booster_HAMER\n0.2 tap Booster_SWAP_TRAY\n0.4 tap Booster_ROCKET\n0.6 tap Booster_NEW_TRAYS\n");
-  Seconds(b.run, 0.1f);
-  EXPECT_TRUE(b.run.Dump()["boosters"]["hammerArmed"]);
-  Seconds(b.run, 0.2f);
-  EXPECT_TRUE(b.run.Dump()["boosters"]["allowSwap"]);
-  Seconds(b.run, 0.2f);
-  EXPECT_TRUE(plat::World::Current().Find("Rocket_3"));
-  Seconds(b.run, 0.2f);
-  EXPECT_EQ(b.used, std::vector<BoosterItem>{BoosterItem::NEW_TRAYS});
-}
-
 }  // namespace
 }  // namespace Qorv::Loftra::testing

@@ -1,9 +1,6 @@
 #pragma once
-// A placeholder booster bar of four buttons that arms the boosters as the
-// booster buttons' scene data will: new trays at once, the hammer armed, the
-// rocket launchers shown, the swap toggled. It keeps no stock and charges
-// nothing. Beside it, the rocket rig: one launcher and one rocket per column,
-// placed over the columns the first time the launchers are shown.
+// The rocket booster's rig: one launcher and one rocket per column, placed
+// over the columns the first time the launchers are shown.
 #include <memory>
 #include <vector>
 
@@ -42,7 +39,7 @@ class RocketRig final : public plat::Component {
   plat::Subscription show_;
 };
 
-// Builds the bar (a canvas "BoosterBar" with buttons "Booster_<TYPE>") and the rocket rig.
-void BuildBoosterBar(plat::World& world, LevelManager& board);
+// Builds the rig under the board; it also clears a swap armed in an earlier level.
+void BuildRocketRig(plat::World& world, LevelManager& board);
 
 }  // namespace Qorv::Loftra
