@@ -27,9 +27,14 @@
 namespace Qorv::Tazzle {
 namespace {
 
-// Portrait phone view, looking down at the board from in front of it.
-constexpr float kCameraFieldOfView = 60;
-constexpr plat::Vec3 kCameraPosition{0, 24, -12};
+// Portrait phone view, looking down at the board from in front of it. The
+// narrow field of view is the one the shell's camera fit holds on the
+// 540x960 screen (960 x 6.3 / 540), so a fit that widens the view on a
+// taller screen keeps the board's horizontal extent; the camera stands 140
+// units back, where the board fills the width and its farthest box lies
+// within the tap ray's 150 units.
+constexpr float kCameraFieldOfView = 11.2f;
+constexpr plat::Vec3 kCameraPosition{0, 125.22f, -62.61f};
 constexpr plat::Vec3 kBoundsCenter{0, 0, 1};
 constexpr plat::Vec3 kBoundsSize{12, 4, 10};
 constexpr float kBarZ = -7.4f;
@@ -42,13 +47,14 @@ void RegisterSceneTemplates() {
                                   [](plat::GameObject& root) { root.AddComponent<SlotConveyor>(); });
 }
 
-void BuildCamera(plat::World& world) {
-  plat::GameObject* object = world.CreateGameObject("Main Camera");
+plat::GameObject& BuildCamera(plat::World& world) {
+  plat::GameObject* object = world.CreateGameObject(kLevelCameraObject);
   object->SetTag(plat::Camera::kMainCameraTag);
   auto* camera = object->AddComponent<plat::Camera>();
   camera->SetFieldOfView(kCameraFieldOfView);
   object->transform().SetPosition(kCameraPosition);
   object->transform().LookAt(plat::Vec3::Zero());
+  return *object;
 }
 
 // The bar below the board: each slot with its exit path up and off to the side.
@@ -92,7 +98,7 @@ void BuildBar(plat::World& world, plat::Transform& parent, LevelManager& board) 
 
 void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSceneObjects& added) {
   RegisterSceneTemplates();
-  BuildCamera(world);
+  plat::GameObject& camera = BuildCamera(world);
 
   plat::GameObject* level = world.CreateGameObject("LevelManager");
   auto* board = level->AddComponent<LevelManager>();
@@ -116,14 +122,14 @@ void BuildLevelScene(plat::World& world, const LevelDataSet& data, const LevelSc
 
   BuildBar(world, level->transform(), *board);
 
-  plat::GameObject* hand = world.CreateGameObject("TutorialHand", &level->transform());
+  plat::GameObject* hand = world.CreateGameObject(kTutorialHandObject, &level->transform());
   hand->SetActive(false);
   board->tutHand = hand;
 
   plat::GameObject* layouts = world.CreateGameObject("Layouts", &level->transform());
   board->oldVisualLevel = BuildLayoutObjects(data.layouts.oldVisualLevel, &layouts->transform());
   board->newVisualLevel = BuildLayoutObjects(data.layouts.newVisualLevel, &layouts->transform());
-  added.Build(world);
+  added.Build(world, {&camera, level});
 }
 
 void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data, LevelSceneObjects added) {

@@ -17,11 +17,15 @@ inline constexpr const char* kMugvaleScene = "Mugvale";
 inline constexpr const char* kCurrentLevelAsset = "CurrentLevel";
 inline constexpr const char* kCurrentComboAsset = "CurrentCombo";
 inline constexpr const char* kConveyorSlotTemplate = "ConveyorSlot";
+// Paths of the board's objects that layers above equip.
+inline constexpr const char* kLevelCameraObject = "Main Camera";
+inline constexpr const char* kTutorialHandObject = "TutorialHand";
+inline constexpr const char* kTutorialHandPath = "LevelManager/TutorialHand";
 inline constexpr int kBarSlotCount = 7;
 inline constexpr int kLockedBarSlots = 2;  // the last two
 
 // Registers the scene; each load builds it from `data` (its layout templates
-// become the controller's template lists), then the objects of `added`.
+// become the controller's template lists), then the objects of `added` (equipped on the board's objects by path).
 void RegisterMugvaleScene(plat::World& world, std::shared_ptr<const LevelDataSet> data,
                           LevelSceneObjects added = {});
 

@@ -13,6 +13,8 @@
 #include "meta/player_record/player_data_variable.h"
 #include "meta/settings/sound_objects.h"
 #include "meta/shell/panel_layout.h"
+#include "meta/widgets/record_counters.h"
+#include "meta/widgets/top_bar_counters.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/fx/feedback_steps.h"
 #include "platform/scene/game_object.h"
@@ -59,13 +61,6 @@ NotEnoughCash& AddNotice(plat::GameObject& parent, const std::string& name, plat
   return *notice;
 }
 
-// A counter of the top bar: an icon and the record's value beside it.
-plat::Text& AddCounter(plat::GameObject& parent, const std::string& name, plat::Vec2 at, plat::Color icon) {
-  plat::GameObject& counter = AddRect(parent, name, at, {180, 60});
-  AddImage(counter, "Icon", {-60, 0}, {48, 48}, icon);
-  return AddLabel(counter, "Value", {30, 0}, {120, 56}, "0", 34);
-}
-
 // A layer of a panel that shows and closes at once.
 UIElement& AddLayer(plat::GameObject& parent, const std::string& name) {
   plat::GameObject& object = VeltoEngine::UI::AddStretchedRect(parent, name);
@@ -76,14 +71,12 @@ UIElement& AddLayer(plat::GameObject& parent, const std::string& name) {
 
 }  // namespace
 
-WinPanel& LayOutWinPanel(UIElement& panel) {
+WinPanel& LayOutWinPanel(UIElement& panel, const TopBarCounters& counters) {
   plat::GameObject& root = panel.gameObject();
   auto* win = root.AddComponent<WinPanel>();
   AddOpeningSound(root, kWinClip);
-  plat::Text& money = AddCounter(root, "MoneyDisplay", {-140, 420}, kCoin);
-  plat::Text& stars = AddCounter(root, "StarDisplay", {140, 420}, kStar);
-  win->moneyDisplay = &money;
-  win->starDisplay = &stars;
+  win->moneyDisplay = &counters.money;
+  win->starDisplay = &counters.stars;
 
   UIElement& main = AddLayer(root, "Main");
   plat::GameObject& content = main.gameObject();
@@ -97,9 +90,9 @@ WinPanel& LayOutWinPanel(UIElement& panel) {
   auto* coins = AddRect(content, "FxCoin", {-40, 60}, {56, 56}).AddComponent<RewardFlight>();
   coins->count = 5;
   coins->color = kCoin;
-  coins->target = &money.gameObject();
+  coins->target = counters.money.icon;
   // The counter's feedback as each coin arrives: its chime.
-  auto* arrival = money.gameObject().AddComponent<plat::FeedbackPlayer>();
+  auto* arrival = counters.money.gameObject().AddComponent<plat::FeedbackPlayer>();
   AddSoundStep(*arrival, kCoinsClip);
   coins->onArrive = [w = plat::Ref<WinPanel>(win), a = plat::Ref<plat::FeedbackPlayer>(arrival)] {
     if (WinPanel* p = w.Get()) p->ClaimMoney();
@@ -110,7 +103,7 @@ WinPanel& LayOutWinPanel(UIElement& panel) {
   flyingStar->count = 1;
   flyingStar->iconSize = {56, 56};
   flyingStar->color = kStar;
-  flyingStar->target = &stars.gameObject();
+  flyingStar->target = counters.stars.icon;
   flyingStar->onArrive = [w = plat::Ref<WinPanel>(win)] {
     if (WinPanel* p = w.Get()) p->ClaimStar();
   };

@@ -14,10 +14,12 @@ class BuyBooster;
 class ClaimBooster;
 class PanelLose;
 class WinPanel;
+struct TopBarCounters;
 
 // On the HUD's "WinPanel" object: the level, the coins ("WinNext",
-// "WinClaimX2"), the star, and the coin and star counters they fly to.
-WinPanel& LayOutWinPanel(VeltoEngine::UI::UIElement& panel);
+// "WinClaimX2") and the star, which fly to the icons of the top bar's
+// `counters` and land in them.
+WinPanel& LayOutWinPanel(VeltoEngine::UI::UIElement& panel, const TopBarCounters& counters);
 // On the HUD's "PanelLose" object: the revive layer ("ReviveCash",
 // "ReviveAds", "ReviveClose") and the main layer ("LoseRetry", "LoseHome").
 PanelLose& LayOutPanelLose(VeltoEngine::UI::UIElement& panel);

@@ -11,6 +11,7 @@
 #include "meta/shell/global_canvas.h"
 #include "meta/shell/scene_names.h"
 #include "meta/shell/transition_loading.h"
+#include "meta/widgets/record_counters.h"
 #include "platform/assets/asset_database.h"
 #include "platform/fx/feedback_player.h"
 #include "platform/log/log.h"
@@ -101,14 +102,14 @@ void WinPanel::ClaimMoney() {
   // In place, without the change event: the level advance saves it.
   const auto factor = plat::Mathf::SaturatingCast<int32_t>(FactorReward);
   record->money = plat::Mathf::SaturatingCast<int32_t>(static_cast<double>(record->money) + factor);
-  if (plat::Text* counter = moneyDisplay.Get()) counter->SetText(std::to_string(record->money));
+  if (MoneyDisplay* counter = moneyDisplay.Get()) counter->UpdateTrigger();
 }
 
 void WinPanel::ClaimStar() {
   Loftra::PlayerData* record = LiveRecord();
   if (!record) return;
   record->countStar = plat::Mathf::SaturatingCast<int32_t>(static_cast<double>(record->countStar) + 1);
-  if (plat::Text* counter = starDisplay.Get()) counter->SetText(std::to_string(record->countStar));
+  if (StarDisplay* counter = starDisplay.Get()) counter->UpdateTrigger();
 }
 
 void WinPanel::CloseUnlockStar() {

@@ -21,7 +21,9 @@ class Text;
 
 namespace Qorv::Tazzle {
 
+class MoneyDisplay;
 class RewardFlight;
+class StarDisplay;
 
 class WinPanel final : public plat::Component {
  public:
@@ -39,9 +41,10 @@ class WinPanel final : public plat::Component {
   plat::Ref<RewardFlight> fxCoin;
   plat::Ref<RewardFlight> fxStar;
   plat::LocalizedString stringLevel{"Game", "Level"};
-  // The counters the coins and the star fly to; each redraws on arrival.
-  plat::Ref<plat::Text> moneyDisplay;
-  plat::Ref<plat::Text> starDisplay;
+  // The top bar's counters the coins and the star fly to: each shows the
+  // old value until its reward lands, then plays its feedback and redraws.
+  plat::Ref<MoneyDisplay> moneyDisplay;
+  plat::Ref<StarDisplay> starDisplay;
   plat::Ref<plat::FeedbackPlayer> startClaimPlayer;  // its steps call StartCash and StartStar
   float FactorReward = 1;
 

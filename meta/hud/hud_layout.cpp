@@ -6,6 +6,7 @@
 
 #include "board/level_data/game_config.h"
 #include "board/level_manager.h"
+#include "board/level_scene/board_templates.h"
 #include "board/level_scene/mugvale_scene.h"
 #include "board/ports/effect_sound.h"
 #include "framework/fx/particle_homing.h"
@@ -17,11 +18,17 @@
 #include "meta/hud/booster_button.h"
 #include "meta/hud/combo_text.h"
 #include "meta/hud/hud_manager.h"
+#include "meta/hud/hud_settings.h"
 #include "meta/hud/level_complete.h"
+#include "meta/tutorial/tutorial_hand.h"
+#include "meta/widgets/camera_size.h"
+#include "meta/widgets/top_bar_counters.h"
 #include "platform/assets/asset_database.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/fx/particle_system.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/button.h"
@@ -49,6 +56,9 @@ using VeltoEngine::UI::UIElement;
 constexpr plat::Vec2 kLevelTextAt{0, 420};
 constexpr plat::Vec2 kHiddenWinAt{-235, 435};
 constexpr plat::Vec2 kHiddenWinSize{70, 70};
+constexpr plat::Vec2 kGearAt{225, 435};
+constexpr plat::Vec2 kGearSize{70, 70};
+constexpr plat::Vec2 kTopBarAt{0, 345};  // the counters, under the level label
 constexpr plat::Vec2 kComboAt{0, 250};
 constexpr float kBoosterBarY = -395;
 constexpr float kBoosterSpacing = 130;
@@ -63,6 +73,8 @@ const plat::Color kStockColor{0.2f, 0.65f, 0.3f, 1};
 const plat::Color kBuyColor{0.95f, 0.55f, 0.15f, 1};
 const plat::Color kLockColor{0.25f, 0.25f, 0.28f, 0.92f};
 const plat::Color kArrowColor{1, 0.85f, 0.2f, 1};
+const plat::Color kTopBarColor{0.36f, 0.22f, 0.14f, 0.85f};
+const plat::Color kHandColor{1, 0.86f, 0.72f, 1};
 const plat::Color kComboColors[] = {{1, 0.92f, 0.3f, 1}, {1, 0.6f, 0.2f, 1}, {1, 0.3f, 0.45f, 1}};
 const char* const kComboWords[] = {"Good!", "Great!", "Amazing!"};
 constexpr const char* kComboClip = "combo";
@@ -291,8 +303,13 @@ HUDManager& BuildHud(plat::GameObject& root) {
   AddPopIn(*complete);
   hud->levelComplete = complete;
 
+  // The counters' bar: built before the win panel, whose rewards fly to it.
+  plat::Image& bar = AddImage(content, "TopBar", kTopBarAt, {540, 70}, kTopBarColor);
+  bar.SetRaycastTarget(false);
+  const TopBarCounters counters = AddTopBarCounters(bar.gameObject());
+
   UIElement& win = AddPanel(content, "WinPanel", "You win!", {460, 620});
-  LayOutWinPanel(win);
+  LayOutWinPanel(win, counters);
   hud->winPanel = &win;
 
   UIElement& lose = AddPanel(content, "PanelLose", "Level failed", {460, 620});
@@ -301,11 +318,27 @@ HUDManager& BuildHud(plat::GameObject& root) {
 
   hud->buyBooster = &AddBuyBooster(content);
   hud->claimBooster = &AddClaimBooster(content);
+  // Over the panels' backdrops, so the rewards are seen landing.
+  bar.transform().SetAsLastSibling();
+
+  // The gear shows with the level's top layer; the panel lies over all.
+  AddHudSettings(top, content, kGearAt, kGearSize, "Set");
   return *hud;
+}
+
+void EquipTutorialHand(plat::GameObject& hand) {
+  hand.AddComponent<TutorialHand>();
+  // A finger over the box the hand points at.
+  plat::GameObject* finger = hand.world().CreateGameObject("Finger", &hand.transform());
+  finger->transform().SetLocalPosition({0.3f, 1.6f, -0.5f});
+  finger->AddComponent<plat::MeshFilter>()->SetSharedMesh(BlockMesh("TutorialFinger", {0.35f, 0.35f, 1.1f}, kHandColor));
+  finger->AddComponent<plat::MeshRenderer>();
 }
 
 void AddHudObjects(LevelSceneObjects& objects) {
   objects.Add(kHudObject, [](plat::GameObject& object) { BuildHud(object); });
+  objects.Equip(kTutorialHandPath, EquipTutorialHand);
+  objects.Equip(kLevelCameraObject, [](plat::GameObject& camera) { camera.AddComponent<CameraSize>(); });
 }
 
 }  // namespace Qorv::Tazzle

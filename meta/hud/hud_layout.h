@@ -3,7 +3,8 @@
 // for the 540x960 screen whose widgets lie clear of the board's boxes, line
 // and bar, so taps on the board still reach it. Object names are the ones
 // input scripts tap ("Booster_CLEAR", "HiddenWin", "GiveUp", "LoseRetry",
-// "LoseHome", "WinReplay", "WinHome").
+// "LoseHome", "WinReplay", "WinHome", the gear "HudSettings"); the top bar
+// "TopBar" holds the counters "TextMoney" and "TextStar".
 #include "board/level_scene/level_scene_objects.h"
 
 namespace plat {
@@ -22,7 +23,11 @@ inline constexpr int kHudSortingOrder = 10;  // under the global canvas
 // templates and homing effect) and returns its manager.
 HUDManager& BuildHud(plat::GameObject& root);
 
-// The shell's part of the level scene: the HUD.
+// The pulsing hand and its finger on the board's tutorial hand object.
+void EquipTutorialHand(plat::GameObject& hand);
+
+// The shell's part of the level scene: the HUD, the tutorial hand and the
+// main camera's fit to the screen's width.
 void AddHudObjects(LevelSceneObjects& objects);
 
 }  // namespace Qorv::Tazzle

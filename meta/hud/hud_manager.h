@@ -7,7 +7,8 @@
 //
 // It holds the board's lose check off for 1 s after every booster use, and
 // clears the board's end-of-level flag on a revive, a retry, an exit and
-// each booster use.
+// each booster use. Its top bar holds the coin and star counters the win
+// panel's rewards fly to, and the gear of the level settings panel.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "framework/core/singleton.h"
 #include "framework/ui/ui_element.h"
 #include "meta/player_record/shell_events.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 #include "platform/events/event_bus.h"
 #include "platform/events/signal.h"
@@ -45,7 +47,8 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>,
                          public plat::IBusListener<BuyBoosterEvent>,
                          public plat::IBusListener<ClaimBoosterEvent>,
                          public IHomingEffect,
-                         public ILevelRevive {
+                         public ILevelRevive,
+                         public ILevelHudActions {
  public:
   static constexpr float kWinBannerSeconds = 3;
   static constexpr float kBoosterHoldSeconds = 1;
@@ -94,8 +97,9 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>,
   // panel; reports a revive of `kind` and raises ReviveEvent.
   void Revive(ReviveKind kind);
   void Revive() override { Revive(ReviveKind::Ads); }  // the auto-play bot's
-  void Retry();     // the level again
-  void ExitGame();  // to the home screen
+  // Also the level settings panel's retry and home.
+  void Retry() override;     // the level again
+  void ExitGame() override;  // to the home screen
 
   // ---- Homing effects (the board's port).
   void SpawnAttractor(plat::GameObject& target, std::function<void()> completion) override;

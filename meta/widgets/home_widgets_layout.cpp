@@ -5,7 +5,7 @@
 #include "meta/settings/loftra_panel_setting.h"
 #include "meta/settings/settings_panel_layout.h"
 #include "meta/tutorial/tutorial_decor.h"
-#include "meta/widgets/record_counters.h"
+#include "meta/widgets/top_bar_counters.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -21,21 +21,12 @@ using VeltoEngine::UI::AddImage;
 using VeltoEngine::UI::AddLabel;
 
 const plat::Color kBar{0.36f, 0.22f, 0.14f, 0.85f};
-const plat::Color kCoin{0.98f, 0.78f, 0.2f, 1};
-const plat::Color kStar{1, 0.92f, 0.45f, 1};
-
-template <typename Counter>
-void AddCounter(plat::GameObject& bar, const char* name, plat::Vec2 at, plat::Color iconColour) {
-  AddImage(bar, std::string(name) + "Icon", {at.x - 70, at.y}, {44, 44}, iconColour).SetRaycastTarget(false);
-  plat::Text& text = AddLabel(bar, name, {at.x + 20, at.y}, {140, 50}, "0", 32);
-  text.gameObject().AddComponent<Counter>()->moneyText = &text;
-}
+const plat::Color kHint{0.98f, 0.78f, 0.2f, 1};
 
 void AddTopBar(plat::GameObject& root) {
   plat::Image& bar = AddImage(root, "TopBar", {0, 440}, {540, 80}, kBar);
   bar.SetRaycastTarget(false);
-  AddCounter<MoneyDisplay>(bar.gameObject(), "TextMoney", {-160, 0}, kCoin);
-  AddCounter<StarDisplay>(bar.gameObject(), "TextStar", {40, 0}, kStar);
+  AddTopBarCounters(bar.gameObject());
 }
 
 void AddDecorTutorial(plat::GameObject& root) {
@@ -47,7 +38,7 @@ void AddDecorTutorial(plat::GameObject& root) {
   dim.SetColor({0, 0, 0, 0.5f});
   // Points at the decor button below it.
   AddLabel(hint, "HintText", {0, -200}, {460, 80}, "Decorate your cafe!", 36);
-  AddImage(hint, "HintArrow", {0, -260}, {40, 60}, kCoin).SetRaycastTarget(false);
+  AddImage(hint, "HintArrow", {0, -260}, {40, 60}, kHint).SetRaycastTarget(false);
   plat::GameObject& closeArea = VeltoEngine::UI::AddStretchedRect(hint, "CloseTutorial");
   closeArea.AddComponent<plat::Image>()->SetColor({0, 0, 0, 0});
   auto* closeButton = closeArea.AddComponent<plat::Button>();

@@ -19,6 +19,7 @@ class RecordCounter : public plat::Component {
  public:
   plat::Ref<plat::Text> moneyText;
   plat::Ref<plat::FeedbackPlayer> triggerPlayer;  // optional
+  plat::Ref<plat::GameObject> icon;               // where rewards fly to; not read here
 
   void UpdateView();
   void UpdateTrigger();

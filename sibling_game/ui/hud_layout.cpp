@@ -23,9 +23,8 @@
 #include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/hud_manager.h"
 #include "sibling_game/ui/stage_ui.h"
-#include "meta/settings/panel_setting.h"
+#include "meta/hud/hud_settings.h"
 #include "meta/settings/shell_ports.h"
-#include "meta/settings/settings_panel_layout.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -213,13 +212,8 @@ HUDManager& BuildHud(plat::World& world) {
   // The settings panel over the level: its home button leaves through back
   // home, its retry pays a heart; its own rules make them interactable.
   canvas.AddComponent<HudSettingsActions>()->hud = hud;
-  Tazzle::PanelSetting& settings = Tazzle::BuildLevelSettingsPanel(canvas);
-  settings.gameObject().SetActive(false);
-  plat::Button& open = AddButton(canvas, "HudSettings", {}, {70, 50}, "=", [ref = plat::Ref<Tazzle::PanelSetting>(&settings)] {
-    if (Tazzle::PanelSetting* panel = ref.Get())
-      if (auto* element = panel->gameObject().GetComponent<UIElement>()) element->Show();
-  });
-  Top(open.gameObject(), -220, -35);
+  const Tazzle::HudSettings settings = Tazzle::AddHudSettings(canvas, canvas, {}, {70, 50}, "=");
+  Top(settings.gear.gameObject(), -220, -35);
   return *hud;
 }
 

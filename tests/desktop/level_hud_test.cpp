@@ -1,7 +1,8 @@
 // Level 9 (every booster open, all in stock) with its HUD in the window: the level label, the four booster
-// buttons and a combo text drawn over the board; and a click on the clear
+// buttons and a combo text drawn over the board; a click on the clear
 // booster, sent through SDL's event queue, which spends one of its stock and
-// whose particles fly from the button towards the chosen box.
+// whose particles fly from the button towards the chosen box; the top bar's
+// counters, and a click on its gear that opens the level settings panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +141,21 @@ TEST_F(LevelHudTest, AClickOnTheClearBoosterFliesItsParticlesFromTheButtonToward
     boosterBoxes += box && box->IsBoosterBox;
   }
   EXPECT_EQ(boosterBoxes, 1) << "the chosen box landed on the bar as the booster box";
+}
+
+TEST_F(LevelHudTest, TheTopBarDrawsTheCountersAndAClickOnItsGearOpensTheLevelSettings) {
+  ASSERT_TRUE(RunFrames(kFramesAfterStart));
+  for (const char* name : {"TextMoney", "TextStar"})
+    EXPECT_GT(PixelsLike(HudObject(std::string("Content/TopBar/") + name), Color::White(), 40), 5) << name;
+  GameObject& panel = HudObject("Content/PanelSettingLevel");
+  EXPECT_FALSE(panel.activeInHierarchy());
+  const Vec2 gear = CentreOf(HudObject("Content/TopLayer/HudSettings"));
+  const InputScript script = ParseInputScript(std::to_string(world->time().unscaled_time + 0.05) + " click " +
+                                              std::to_string(gear.x) + " " + std::to_string(gear.y) + "\n");
+  ASSERT_TRUE(script.ok());
+  app->PlayScript(script.events);
+  ASSERT_TRUE(RunFrames(30));
+  EXPECT_TRUE(panel.activeInHierarchy()) << "the click reached the gear";
 }
 
 }  // namespace

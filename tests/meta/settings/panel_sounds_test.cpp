@@ -43,8 +43,8 @@ TEST_F(PanelSounds, TheWinPanelSoundsAsItOpensAndItsCounterChimesForEachCoin) {
   ASSERT_TRUE(win.isPlaying());
   EXPECT_EQ(win.clip()->Name(), kWinClip);
 
-  ASSERT_NE(SourceOf(h.Object("Content/WinPanel/MoneyDisplay/Value")), nullptr);
-  plat::AudioSource& counter = *SourceOf(h.Object("Content/WinPanel/MoneyDisplay/Value"));
+  ASSERT_NE(SourceOf(h.Object("Content/TopBar/TextMoney")), nullptr);
+  plat::AudioSource& counter = *SourceOf(h.Object("Content/TopBar/TextMoney"));
   h.Object("Content/WinPanel").GetComponent<WinPanel>()->NextGame();
   std::set<uint32_t> chimes;
   for (int frame = 0; frame < 120; ++frame) {
