@@ -1,8 +1,5 @@
 #include "framework/timer/time_controller_element.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/time/time.h"
 
 namespace VeltoEngine::Timer {
@@ -20,16 +17,40 @@ plat::Routine WaitOn(plat::Ref<TimeControllerElement> clock, float sec) {
   }
 }
 
+const TimeControllerElement* Parent(const TimeControllerElement* element) {
+  return element ? element->timeLineParent.Get() : nullptr;
+}
+
+// The element whose clock this one runs on: the top of its parent chain or,
+// when the chain runs into a loop, the last element before the loop repeats.
+// Found without storage (Floyd's cycle search), as it runs per element per frame.
+const TimeControllerElement* Top(const TimeControllerElement* self) {
+  const TimeControllerElement* slow = self;
+  const TimeControllerElement* fast = self;
+  while (true) {
+    fast = Parent(Parent(fast));
+    slow = Parent(slow);
+    if (!fast) {
+      const TimeControllerElement* top = self;
+      while (const TimeControllerElement* parent = Parent(top)) top = parent;
+      return top;
+    }
+    if (fast == slow) break;
+  }
+  const TimeControllerElement* entry = self;
+  while (entry != slow) {
+    entry = Parent(entry);
+    slow = Parent(slow);
+  }
+  const TimeControllerElement* last = entry;
+  while (Parent(last) != entry) last = Parent(last);
+  return last;
+}
+
 }  // namespace
 
 float TimeControllerElement::deltaTime() const {
-  const TimeControllerElement* top = this;
-  std::vector<const TimeControllerElement*> seen{this};
-  while (const TimeControllerElement* parent = top->timeLineParent.Get()) {
-    if (std::find(seen.begin(), seen.end(), parent) != seen.end()) break;
-    seen.push_back(parent);
-    top = parent;
-  }
+  const TimeControllerElement* top = Top(this);
   const TimeController* group = TimeKeeper::Instance()->getTimeController(top->_groupName);
   const float frame = group ? group->getDeltaTime() : plat::Time::deltaTime();
   return frame * top->timeScale;

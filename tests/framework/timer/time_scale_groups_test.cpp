@@ -118,6 +118,10 @@ TEST_F(TimeScaleGroups, AnElementRunsOnItsTopmostParentsClock) {
   EXPECT_NEAR(child->deltaTime(), 0.1f, 1e-6f);
   top->timeLineParent = child;  // a loop stops at the last element before it comes back
   EXPECT_NEAR(child->deltaTime(), 0.1f, 1e-6f);
+  auto* tail = world.CreateGameObject("tail")->AddComponent<TimeControllerElement>();
+  tail->timeLineParent = child;  // a chain running into the loop stops there too
+  tail->timeScale = 5;
+  EXPECT_NEAR(tail->deltaTime(), 0.1f, 1e-6f);
   auto* rootless = world.CreateGameObject("root")->AddComponent<TimeControllerElement>();
   EXPECT_NEAR(rootless->deltaTime(), 0.1f, 1e-6f) << "group 0 is the plain frame time";
 }
