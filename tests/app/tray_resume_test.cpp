@@ -1,6 +1,7 @@
 // The tray board in progress survives the process: a second run on the
 // same data folder resumes the first one's board (whatever its seed) and
-// reports no level start; a run killed outright leaves a board that reads.
+// reports no level start; a run killed outright leaves a board that reads,
+// and a record whose level, coins and stars are those of one whole save.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -18,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/support/game_run.h"
+#include "meta/player_record/player_data.h"
+#include "meta/shell/player_record_store.h"
 #include "platform/storage/key_value_database.h"
 #include "platform/storage/temporary_data_folder.h"
 
@@ -172,6 +175,63 @@ TEST(TrayResume, KillsDuringAWonLevelNeverTakeTheLevelBack) {
       EXPECT_EQ(next.document["savedBoard"]["level"], stored) << round;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A win's claim moves the record on by one level, its coins and its stars in
+// one store of "Main". A child claiming wins as fast as it can is killed at
+// random moments: each next start reads a whole record, and its level, coins
+// and stars are those of one claim, never a mix of two, never going back.
+TEST(TrayResume, KillsWhileClaimingWinsLeaveTheRecordOfOneWholeClaim) {
+  constexpr int kCoinsPerWin = 5, kStarsPerWin = 3;
+  plat::TemporaryDataFolder folder;
+  // Only children open the store: the parent holds no connection across a fork.
+  const auto inChild = [](bool loop) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    Qorv::Loftra::PlayerData defaults;
+    defaults.currentLevel = 1;
+    defaults.heartCount = 5;
+    Qorv::Loftra::PlayerData record = Qorv::Tazzle::LoadPlayerRecord(defaults);
+    if (!loop) ::_exit(Qorv::Tazzle::SavePlayerRecord(record) ? 0 : 1);
+    for (;;) {
+      ++record.currentLevel;
+      record.money += kCoinsPerWin;
+      record.countStar += kStarsPerWin;
+      Qorv::Tazzle::SavePlayerRecord(record);
+    }
+  };
+  int status = 0;
+  const pid_t seeding = inChild(false);
+  ASSERT_GT(seeding, 0);
+  ::waitpid(seeding, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  unsigned seed = 23;
+  int lastLevel = 1;
+  for (int round = 0; round < 6; ++round) {
+    const pid_t child = inChild(true);
+    ASSERT_GT(child, 0);
+    seed = seed * 1103515245U + 12345U;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 + (seed >> 8) % 260));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+
+    const TrayRun next = tazzle::testing::RunGame(folder.Path(), "--scene Menu --frames 2 --dump-save");
+    ASSERT_FALSE(next.document.is_discarded()) << next.log;
+    EXPECT_EQ(next.log.find("corrupt"), std::string::npos) << round << ": " << next.log;
+    const nlohmann::json& main = next.document["save"]["Main"];
+    const int level = main["currentLevel"];
+    EXPECT_GE(level, lastLevel) << round << ": a committed claim is never lost";
+    EXPECT_EQ(main["money"], kCoinsPerWin * (level - 1)) << round;
+    EXPECT_EQ(main["countStar"], kStarsPerWin * (level - 1)) << round;
+    lastLevel = level;
+  }
+  EXPECT_GT(lastLevel, 1) << "the child claimed wins";
 }
 
 }  // namespace
