@@ -50,7 +50,7 @@ WindowMetrics DesktopApp::Metrics() const {
   return {window_.pointWidth(), window_.pointHeight(), window_.width(), window_.height()};
 }
 
-void DesktopApp::PumpEvents() {
+void DesktopApp::PumpEvents(bool scripted) {
   const WindowMetrics metrics = Metrics();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -58,6 +58,7 @@ void DesktopApp::PumpEvents() {
       world_.Quit();
       continue;
     }
+    if (scripted && ScriptedWindowInput::FromRealMouse(event)) continue;
     input_->Handle(event, metrics);
   }
 }
@@ -66,8 +67,11 @@ bool DesktopApp::RunFrame() {
   if (!imgui_started_ || world_.QuitRequested()) return false;
   const double delta =
       options_.fixedStep ? world_.FixedDelta() : pacer_.WaitForNextFrame(world_.time().target_frame_rate);
+  // Decided before the push, so the frame that plays the script's last event
+  // still keeps the real mouse out.
+  const bool scripted = script_ && !script_->Finished();
   if (script_) script_->PushDue(world_.time().unscaled_time + delta, Metrics(), SDL_GetWindowID(window_.handle()));
-  PumpEvents();
+  PumpEvents(scripted);
   if (world_.QuitRequested()) return false;
   // The screen follows the window, and the cameras' aspect the screen.
   Screen::SetSize(window_.width(), window_.height());

@@ -68,7 +68,7 @@ class DesktopApp {
   AudioOutput& audio() { return *audio_; }
 
  private:
-  void PumpEvents();
+  void PumpEvents(bool scripted);
   void Draw();
   WindowMetrics Metrics() const;
 

@@ -42,6 +42,7 @@ std::vector<SDL_Event> ScriptedWindowInput::ToSdlEvents(const InputEvent& e, con
       sdl.type = SDL_MOUSEMOTION;
       sdl.motion.timestamp = now;
       sdl.motion.windowID = window_id;
+      sdl.motion.which = kMouseId;
       ToWindow(e.position, m, sdl.motion.x, sdl.motion.y);
       out.push_back(sdl);
       if (e.type == InputEventType::PointerMove) break;
@@ -49,6 +50,7 @@ std::vector<SDL_Event> ScriptedWindowInput::ToSdlEvents(const InputEvent& e, con
       button.type = e.type == InputEventType::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
       button.button.timestamp = now;
       button.button.windowID = window_id;
+      button.button.which = kMouseId;
       button.button.button = SdlButton(e.button);
       button.button.state = e.type == InputEventType::PointerDown ? SDL_PRESSED : SDL_RELEASED;
       button.button.clicks = 1;
@@ -60,6 +62,7 @@ std::vector<SDL_Event> ScriptedWindowInput::ToSdlEvents(const InputEvent& e, con
       sdl.type = SDL_MOUSEWHEEL;
       sdl.wheel.timestamp = now;
       sdl.wheel.windowID = window_id;
+      sdl.wheel.which = kMouseId;
       sdl.wheel.x = static_cast<int32_t>(std::lround(e.scroll.x));
       sdl.wheel.y = static_cast<int32_t>(std::lround(e.scroll.y));
       sdl.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
@@ -100,6 +103,16 @@ std::vector<SDL_Event> ScriptedWindowInput::ToSdlEvents(const InputEvent& e, con
       break;
   }
   return out;
+}
+
+bool ScriptedWindowInput::FromRealMouse(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION: return e.motion.which != kMouseId;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e.button.which != kMouseId;
+    case SDL_MOUSEWHEEL: return e.wheel.which != kMouseId;
+    default: return false;
+  }
 }
 
 void ScriptedWindowInput::PushDue(double now, const WindowMetrics& metrics, uint32_t window_id) {

@@ -21,6 +21,13 @@ class ScriptedWindowInput {
   void PushDue(double now, const WindowMetrics& metrics, uint32_t window_id);
   bool Finished() const { return script_.Finished(); }
 
+  // Scripted mouse events carry this device id. While a script plays, the
+  // real mouse is set aside: a pointer resting over the window (or the window
+  // opening under it) would otherwise move the scripted pointer between a
+  // scripted move and its press.
+  static constexpr uint32_t kMouseId = 0x53435250u;
+  static bool FromRealMouse(const SDL_Event& event);
+
   // The SDL events that stand for one engine event; none for touches (the
   // script has none) and keys SDL has no code for.
   static std::vector<SDL_Event> ToSdlEvents(const InputEvent& event, const WindowMetrics& metrics, uint32_t window_id);

@@ -111,6 +111,10 @@ TEST(ScriptedWindowInputTest, AScriptedPressTravelsBackToTheSamePoint) {
   EXPECT_EQ(move->type, InputEventType::PointerMove);
   EXPECT_EQ(down->type, InputEventType::PointerDown);
   EXPECT_EQ(down->position, press.position);
+  for (const SDL_Event& e : sdl) EXPECT_FALSE(ScriptedWindowInput::FromRealMouse(e)) << "marked as the script's";
+  SDL_Event real = sdl[1];
+  real.button.which = 0;
+  EXPECT_TRUE(ScriptedWindowInput::FromRealMouse(real));
 }
 
 }  // namespace

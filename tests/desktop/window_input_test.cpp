@@ -91,5 +91,33 @@ TEST_F(WindowInputTest, AScriptClicksThroughTheWindowsEventQueue) {
   EXPECT_TRUE(space);
 }
 
+TEST_F(WindowInputTest, TheRealMouseWaitsWhileAScriptPlays) {
+  // A pointer resting over the window must not move the scripted one.
+  auto* recorder = world->CreateGameObject("Recorder")->AddComponent<PressRecorder>();
+  const InputScript script = ParseInputScript("0.2 click 200 700\n0.5 key Space\n");
+  ASSERT_TRUE(script.ok());
+  app->PlayScript(script.events);
+  auto real_move = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(app->window().handle());
+    e.motion.x = x;
+    e.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  for (int frame = 0; frame < 25; ++frame) {
+    real_move(10, 10);
+    ASSERT_TRUE(app->RunFrame());
+    EXPECT_NE(InputSystem::Get().pointerPosition(), ScreenOf(10, 10)) << "frame " << frame;
+  }
+  ASSERT_EQ(recorder->presses.size(), 1u);
+  EXPECT_NEAR(recorder->presses[0].x, 200, 1.0f);
+  EXPECT_NEAR(recorder->presses[0].y, 700, 1.0f);
+  ASSERT_TRUE(RunFrames(10));
+  real_move(10, 10);
+  ASSERT_TRUE(RunFrames(1));
+  EXPECT_EQ(InputSystem::Get().pointerPosition(), ScreenOf(10, 10)) << "the script is over";
+}
+
 }  // namespace
 }  // namespace plat::desktop::testing
