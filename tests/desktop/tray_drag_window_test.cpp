@@ -38,13 +38,6 @@ using Qorv::Loftra::LevelManager;
 
 class TrayDragWindowTest : public DesktopFixture {
  protected:
-  void SetUp() override {
-    DesktopFixture::SetUp();
-    // The mouse of these drags is the test's own: the display's pointer,
-    // resting over the window, would enter it whenever another window on
-    // the display closes, and move the tray mid-drag.
-    SDL_SetEventFilter([](void*, SDL_Event* e) { return ScriptedWindowInput::FromRealMouse(*e) ? 0 : 1; }, nullptr);
-  }
   void Start(int32_t level) {
     Qorv::Loftra::LoadTrayData(std::string(TAZZLE_SOURCE_DIR) + "/data");
     Qorv::Loftra::RegisterSampleScene(*world);
@@ -53,7 +46,6 @@ class TrayDragWindowTest : public DesktopFixture {
     ASSERT_TRUE(RunFrames(60));
   }
   void TearDown() override {
-    SDL_SetEventFilter(nullptr, nullptr);
     DesktopFixture::TearDown();
     AssetDatabase::Unload(Qorv::Loftra::kTrayCurrentLevelAsset);
   }
