@@ -28,9 +28,10 @@ plat::GameObject& AddPanelObject(plat::GameObject& canvas, const std::string& na
   return object;
 }
 
-void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool closeButton) {
+void AddPopIn(VeltoEngine::UI::UIElement& panel) {
   using namespace VeltoEngine::UI;
   plat::GameObject& object = panel.gameObject();
+  object.GetOrAddComponent<plat::CanvasGroup>();
   auto* player = object.AddComponent<plat::TweenPlayer>();
   player->SetEnabled(false);
   player->duration = kPopInSeconds;
@@ -45,10 +46,14 @@ void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool clos
   player->AddAnimation(*scale);
   player->AddAnimation(*fade);
   panel.SetLocalTweenShow(player);
+}
 
+void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool closeButton) {
+  using namespace VeltoEngine::UI;
+  AddPopIn(panel);
   if (!closeButton) return;
   plat::Ref<UIElement> self(&panel);
-  AddClickSound(AddButton(object, "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
+  AddClickSound(AddButton(panel.gameObject(), "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
     if (UIElement* p = self.Get()) p->Close();
   }));
 }

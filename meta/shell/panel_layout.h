@@ -10,6 +10,8 @@
 
 namespace Qorv::Tazzle {
 
+// The pop-in (scale and fade) as `panel`'s show tween.
+void AddPopIn(VeltoEngine::UI::UIElement& panel);
 // The inactive panel object with its backdrop, window and title.
 plat::GameObject& AddPanelObject(plat::GameObject& canvas, const std::string& name, const std::string& title,
                                  plat::Vec2 window);
