@@ -12,18 +12,17 @@ namespace {
 
 constexpr float kPopInSeconds = 0.2f;
 const plat::Color kDim{0, 0, 0, 0.6f};
-const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
 
 }  // namespace
 
 plat::GameObject& AddPanelObject(plat::GameObject& canvas, const std::string& name, const std::string& title,
-                                 plat::Vec2 window) {
+                                 plat::Vec2 window, plat::Color windowColor) {
   using namespace VeltoEngine::UI;
   plat::GameObject& object = AddStretchedRect(canvas, name);
   object.SetActive(false);
   object.AddComponent<plat::CanvasGroup>();
   AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
-  AddImage(object, "Window", {0, 0}, window, kWindow);
+  AddImage(object, "Window", {0, 0}, window, windowColor);
   AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
   return object;
 }
