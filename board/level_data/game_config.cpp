@@ -14,4 +14,12 @@ plat::Color GameConfig::PaletteColor(int32_t index) const {
   return colors[static_cast<size_t>(index)];
 }
 
+const BoosterConfig* GameConfig::LoadedBooster(BoosterType type) {
+  const auto config = Instance();
+  if (!config) return nullptr;
+  for (const BoosterConfig& row : config->boosterConfig)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
 }  // namespace Qorv::Tazzle

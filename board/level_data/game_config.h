@@ -54,6 +54,9 @@ class GameConfig : public VeltoEngine::Core::GlobalConfig<GameConfig> {
   // Palette entry `index`; past either end the nearest entry; white for an
   // empty palette.
   plat::Color PaletteColor(int32_t index) const;
+  // The loaded configuration's row for `type`; nullptr without a loaded
+  // configuration or without that row.
+  static const BoosterConfig* LoadedBooster(BoosterType type);
 };
 
 }  // namespace Qorv::Tazzle

@@ -38,6 +38,14 @@ plat::GameObject& AddStretchedRect(plat::GameObject& parent, std::string name) {
   return object;
 }
 
+void PinToAnchor(plat::Component& widget, plat::Vec2 anchor, plat::Vec2 anchored, plat::Vec2 size) {
+  plat::RectTransform& rect = plat::RectTransform::Of(widget);
+  rect.SetAnchorMin(anchor);
+  rect.SetAnchorMax(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(anchored);
+}
+
 plat::Image& AddImage(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size,
                       plat::Color color) {
   auto* image = AddRect(parent, std::move(name), anchored, size).AddComponent<plat::Image>();

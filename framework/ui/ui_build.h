@@ -10,6 +10,7 @@
 
 namespace plat {
 class Button;
+class Component;
 class Dropdown;
 class GameObject;
 class Image;
@@ -24,6 +25,9 @@ namespace VeltoEngine::UI {
 plat::GameObject& AddRect(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size);
 // A rect that fills its parent.
 plat::GameObject& AddStretchedRect(plat::GameObject& parent, std::string name);
+// Pins the rect of `widget`'s object to the point `anchor` of its parent (0
+// to 1 on each axis), `size` big, at `anchored` from that point.
+void PinToAnchor(plat::Component& widget, plat::Vec2 anchor, plat::Vec2 anchored, plat::Vec2 size);
 plat::Image& AddImage(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size,
                       plat::Color color);
 plat::Text& AddLabel(plat::GameObject& parent, std::string name, plat::Vec2 anchored, plat::Vec2 size,

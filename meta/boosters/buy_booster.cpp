@@ -20,14 +20,6 @@
 namespace Qorv::Tazzle {
 namespace {
 
-const BoosterConfig* Row(BoosterType type) {
-  const auto config = GameConfig::Instance();
-  if (!config) return nullptr;
-  for (const BoosterConfig& row : config->boosterConfig)
-    if (row.type == type) return &row;
-  return nullptr;
-}
-
 plat::SpriteRef Banner(const BoosterConfig& row) {
   if (row.banner.empty()) return nullptr;
   auto sprite = std::make_shared<plat::Sprite>();
@@ -37,7 +29,7 @@ plat::SpriteRef Banner(const BoosterConfig& row) {
 }
 
 void ShowRow(BoosterType type, const std::vector<plat::Ref<plat::Image>>& banners, plat::Text* title, plat::Text* des) {
-  const BoosterConfig* row = Row(type);
+  const BoosterConfig* row = GameConfig::LoadedBooster(type);
   if (!row) {
     plat::Log::Warning("BuyBooster: booster " + std::string(BoosterTypeName(type)) + " has no configuration row");
     return;

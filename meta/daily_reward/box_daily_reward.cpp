@@ -51,6 +51,15 @@ void BoxDailyReward::BindAssets() {
   }
 }
 
+void BoxDailyReward::ReadState() {
+  _currentTime = plat::DateTime::Now();
+  const DailyRewardState state = LoadDailyRewardState(_currentTime);
+  currentDailyReward->SetValue(state.day);
+  _cacheTime = state.lastClaimTicks;
+  _isShowTimeCountDown = state.Waiting(_currentTime);
+  if (plat::GameObject* bg = bgTimeCountdown.Get()) bg->SetActive(_isShowTimeCountDown);
+}
+
 void BoxDailyReward::Show() {
   if (VeltoEngine::UI::UIElement* panel = container.Get()) panel->Show();
   OnUpdateView();
@@ -58,12 +67,7 @@ void BoxDailyReward::Show() {
 
 void BoxDailyReward::OnUpdateView() {
   BindAssets();
-  _currentTime = plat::DateTime::Now();
-  const DailyRewardState state = LoadDailyRewardState(_currentTime);
-  currentDailyReward->SetValue(state.day);
-  _cacheTime = state.lastClaimTicks;
-  _isShowTimeCountDown = state.Waiting(_currentTime);
-  if (plat::GameObject* bg = bgTimeCountdown.Get()) bg->SetActive(_isShowTimeCountDown);
+  ReadState();
   RebuildCells();
   if (plat::GameObject* layer = claimLayer.Get()) layer->SetActive(!_isShowTimeCountDown);
   DrawCountdown();
@@ -175,12 +179,7 @@ void BoxDailyReward::Close() {
 bool BoxDailyReward::CheckShow() {
   BindAssets();
   if (currentLevel->Value() >= 0 || plat::Preferences::GetInt(kFirstDailyRewardPreference, 0) == 0) return false;
-  _currentTime = plat::DateTime::Now();
-  const DailyRewardState state = LoadDailyRewardState(_currentTime);
-  currentDailyReward->SetValue(state.day);
-  _cacheTime = state.lastClaimTicks;
-  _isShowTimeCountDown = state.Waiting(_currentTime);
-  if (plat::GameObject* bg = bgTimeCountdown.Get()) bg->SetActive(_isShowTimeCountDown);
+  ReadState();
   if (!_isShowTimeCountDown) {
     if (currentDailyReward->Value() > static_cast<int32_t>(kDailyRewardDays)) currentDailyReward->SetRawValue(1);
     if (VeltoEngine::UI::UIElement* panel = container.Get()) panel->Show();

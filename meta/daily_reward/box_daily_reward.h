@@ -88,6 +88,8 @@ class BoxDailyReward final : public VeltoEngine::UI::BaseBox<ItemDailyReward, Da
 
  private:
   void BindAssets();
+  // The stored day and last claim as of now, and whether the countdown shows.
+  void ReadState();
   void RebuildCells();
   // The shown cell of the current day, or nullptr.
   ItemDailyReward* CurrentCell();

@@ -6,6 +6,7 @@
 #include "board/level_scene/board_sounds.h"
 #include "framework/ui/ui_build.h"
 #include "meta/boosters/buy_booster.h"
+#include "meta/end_panels/end_panel_parts.h"
 #include "meta/end_panels/not_enough_cash.h"
 #include "meta/end_panels/panel_lose.h"
 #include "meta/end_panels/reward_flight.h"
@@ -16,7 +17,6 @@
 #include "meta/widgets/record_counters.h"
 #include "meta/widgets/top_bar_counters.h"
 #include "platform/fx/feedback_player.h"
-#include "platform/fx/feedback_steps.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,7 +25,6 @@
 namespace Qorv::Tazzle {
 namespace {
 
-using VeltoEngine::UI::AddButton;
 using VeltoEngine::UI::AddImage;
 using VeltoEngine::UI::AddLabel;
 using VeltoEngine::UI::AddRect;
@@ -40,14 +39,6 @@ plat::SpriteRef Look(const std::string& name) {
   sprite->name = name;
   sprite->size = {260, 80};
   return sprite;
-}
-
-template <typename Panel, typename Action>
-plat::Button& Bind(plat::GameObject& parent, const std::string& name, plat::Vec2 at, plat::Vec2 size,
-                   const std::string& label, Panel& panel, Action action) {
-  return AddButton(parent, name, at, size, label, [self = plat::Ref<Panel>(&panel), action] {
-    if (Panel* p = self.Get()) action(*p);
-  });
 }
 
 NotEnoughCash& AddNotice(plat::GameObject& parent, const std::string& name, plat::Vec2 at, const std::string& text) {
@@ -109,18 +100,11 @@ WinPanel& LayOutWinPanel(UIElement& panel, const TopBarCounters& counters) {
   };
   win->fxStar = flyingStar;
 
-  auto* claim = content.AddComponent<plat::FeedbackPlayer>();
-  claim->AddStep<plat::CallbackStep>([w = plat::Ref<WinPanel>(win)] {
-    if (WinPanel* p = w.Get()) p->StartCash();
-  });
-  claim->AddStep<plat::CallbackStep>([w = plat::Ref<WinPanel>(win)] {
-    if (WinPanel* p = w.Get()) p->StartStar();
-  }).SetDelay(0.3f);
-  win->startClaimPlayer = claim;
+  win->startClaimPlayer = &AddClaimSequence(content, *win);
 
-  win->btnX2 = &Bind(content, "WinClaimX2", {0, -120}, {300, 80}, "x2 coins (ad)", *win,
-                     [](WinPanel& p) { p.ClaimX2(); }).gameObject();
-  Bind(content, "WinNext", {0, -215}, {300, 80}, "Next", *win, [](WinPanel& p) { p.NextGame(); });
+  win->btnX2 = &BindButton(content, "WinClaimX2", {0, -120}, {300, 80}, "x2 coins (ad)", *win,
+                           [](WinPanel& p) { p.ClaimX2(); }).gameObject();
+  BindButton(content, "WinNext", {0, -215}, {300, 80}, "Next", *win, [](WinPanel& p) { p.NextGame(); });
   return *win;
 }
 
@@ -136,21 +120,21 @@ PanelLose& LayOutPanelLose(UIElement& panel) {
   lose->revive2 = &AddLabel(offer, "Revive2", {0, 150}, {400, 50}, "Keep playing", 36).gameObject();
   plat::Text& des = AddLabel(offer, "DesText", {0, 80}, {400, 90}, "", 24);
   lose->desText = &des;
-  plat::Button& cash = Bind(offer, "ReviveCash", {0, -20}, {300, 80},
-                            "Revive: " + std::to_string(PanelLose::ReviveCashPrice()) + " coins", *lose,
-                            [](PanelLose& p) { p.ReviveCash(); });
+  plat::Button& cash = BindButton(offer, "ReviveCash", {0, -20}, {300, 80},
+                                  "Revive: " + std::to_string(PanelLose::ReviveCashPrice()) + " coins", *lose,
+                                  [](PanelLose& p) { p.ReviveCash(); });
   lose->btnReviveCash = cash.gameObject().GetComponent<plat::Image>();
   lose->enableBtn = Look("button_cash_enabled");
   lose->disableBtn = Look("button_cash_disabled");
-  Bind(offer, "ReviveAds", {0, -115}, {300, 80}, "Revive (ad)", *lose, [](PanelLose& p) { p.ReviveWathADS(); });
-  Bind(offer, "ReviveClose", {0, -210}, {300, 70}, "No thanks", *lose, [](PanelLose& p) { p.CloseRevive(); });
+  BindButton(offer, "ReviveAds", {0, -115}, {300, 80}, "Revive (ad)", *lose, [](PanelLose& p) { p.ReviveWathADS(); });
+  BindButton(offer, "ReviveClose", {0, -210}, {300, 70}, "No thanks", *lose, [](PanelLose& p) { p.CloseRevive(); });
   lose->notEnoughCash = &AddNotice(offer, "NotEnoughCash", {0, 40}, "Not enough coins!");
 
   UIElement& main = AddLayer(root, "MainLayer");
   main.gameObject().SetActive(false);
   lose->mainLayer = &main;
-  Bind(main.gameObject(), "LoseRetry", {0, 20}, {260, 80}, "Retry", *lose, [](PanelLose& p) { p.Retry(); });
-  Bind(main.gameObject(), "LoseHome", {0, -100}, {260, 80}, "Home", *lose, [](PanelLose& p) { p.ExitGame(); });
+  BindButton(main.gameObject(), "LoseRetry", {0, 20}, {260, 80}, "Retry", *lose, [](PanelLose& p) { p.Retry(); });
+  BindButton(main.gameObject(), "LoseHome", {0, -100}, {260, 80}, "Home", *lose, [](PanelLose& p) { p.ExitGame(); });
   return *lose;
 }
 
@@ -161,13 +145,13 @@ BuyBooster& AddBuyBooster(plat::GameObject& parent) {
   popup.banners.push_back(&AddImage(root, "Banner", {0, 130}, {200, 120}, {0.33f, 0.24f, 0.62f, 1}));
   plat::Text& des = AddLabel(root, "Des", {0, 20}, {400, 80}, "", 26);
   popup.des = &des;
-  plat::Button& coin = Bind(root, "BuyCoin", {0, -80}, {300, 80}, "100 coins", popup,
-                            [](BuyBooster& p) { p.BuyCoin(static_cast<int>(p.boosterType())); });
+  plat::Button& coin = BindButton(root, "BuyCoin", {0, -80}, {300, 80}, "100 coins", popup,
+                                  [](BuyBooster& p) { p.BuyCoin(static_cast<int>(p.boosterType())); });
   popup.btnReviveCash = coin.gameObject().GetComponent<plat::Image>();
   popup.enableBtn = Look("button_cash_enabled");
   popup.disableBtn = Look("button_cash_disabled");
-  Bind(root, "BuyAds", {0, -170}, {300, 80}, "Free (ad)", popup, [](BuyBooster& p) { p.WatchADS(); });
-  Bind(root, "BuyClose", {0, -255}, {220, 60}, "Close", popup, [](BuyBooster& p) { p.ClosePopup(); });
+  BindButton(root, "BuyAds", {0, -170}, {300, 80}, "Free (ad)", popup, [](BuyBooster& p) { p.WatchADS(); });
+  BindButton(root, "BuyClose", {0, -255}, {220, 60}, "Close", popup, [](BuyBooster& p) { p.ClosePopup(); });
   popup.notEnoughCash = &AddNotice(root, "NotEnoughCash", {0, 60}, "Not enough coins!");
   popup.coffeeInQueue = &AddNotice(root, "CoffeeInQueue", {0, 60}, "The cups are still moving!");
   return popup;
@@ -179,7 +163,7 @@ ClaimBooster& AddClaimBooster(plat::GameObject& parent) {
   popup.banners.push_back(&AddImage(root, "Banner", {0, 100}, {200, 120}, {0.33f, 0.24f, 0.62f, 1}));
   plat::Text& des = AddLabel(root, "Des", {0, -10}, {400, 80}, "", 26);
   popup.des = &des;
-  Bind(root, "ClaimBoosterClaim", {0, -110}, {260, 80}, "Claim", popup, [](ClaimBooster& p) { p.Claim(); });
+  BindButton(root, "ClaimBoosterClaim", {0, -110}, {260, 80}, "Claim", popup, [](ClaimBooster& p) { p.Claim(); });
   return popup;
 }
 

@@ -16,14 +16,6 @@
 namespace Qorv::Tazzle {
 namespace {
 
-const BoosterConfig* Row(BoosterType type) {
-  const auto config = GameConfig::Instance();
-  if (!config) return nullptr;
-  for (const BoosterConfig& row : config->boosterConfig)
-    if (row.type == type) return &row;
-  return nullptr;
-}
-
 void SetActive(const plat::Ref<plat::GameObject>& object, bool active) {
   if (plat::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -69,7 +61,7 @@ void BoosterButton::UpdateView() {
   SetActive(layerBuyItem, count <= 0);
   if (plat::Text* text = quantity.Get()) text->SetText(std::to_string(count));
 
-  const BoosterConfig* row = Row(boosterType);
+  const BoosterConfig* row = GameConfig::LoadedBooster(boosterType);
   if (!row && !warned_) {
     plat::Log::Warning("BoosterButton: booster " + std::string(BoosterTypeName(boosterType)) +
                        " has no configuration row; its button stays locked");

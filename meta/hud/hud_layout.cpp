@@ -11,7 +11,6 @@
 #include "board/ports/effect_sound.h"
 #include "framework/fx/particle_homing.h"
 #include "framework/scene_helpers/qorv_localize_string.h"
-#include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
 #include "meta/boosters/buy_booster.h"
 #include "meta/end_panels/end_panels_layout.h"
@@ -20,6 +19,7 @@
 #include "meta/hud/hud_manager.h"
 #include "meta/hud/hud_settings.h"
 #include "meta/hud/level_complete.h"
+#include "meta/shell/panel_layout.h"
 #include "meta/tutorial/tutorial_hand.h"
 #include "meta/widgets/camera_size.h"
 #include "meta/widgets/top_bar_counters.h"
@@ -30,7 +30,6 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
-#include "platform/tween/tween_player.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -63,7 +62,6 @@ constexpr plat::Vec2 kComboAt{0, 250};
 constexpr float kBoosterBarY = -395;
 constexpr float kBoosterSpacing = 130;
 constexpr plat::Vec2 kBoosterSize{116, 116};
-constexpr float kPopInSeconds = 0.2f;
 
 const plat::Color kDim{0, 0, 0, 0.6f};
 const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
@@ -85,26 +83,6 @@ constexpr float kHomingSpeed = 450;          // pixels per second
 constexpr float kHomingTurn = 600;           // degrees per second
 constexpr float kHomingLifetime = 2.2f;      // long enough to reach any box
 const plat::Color kHomingColor{1, 0.9f, 0.35f, 1};
-
-// A pop-in (scale and fade) as the panel's show tween.
-void AddPopIn(UIElement& panel) {
-  plat::GameObject& object = panel.gameObject();
-  object.GetOrAddComponent<plat::CanvasGroup>();
-  auto* player = object.AddComponent<plat::TweenPlayer>();
-  player->SetEnabled(false);
-  player->duration = kPopInSeconds;
-  player->ignoreTimeScale = true;
-  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
-  scale->from = {0.85f, 0.85f, 1};
-  scale->to = {1, 1, 1};
-  scale->ease = plat::Ease::OutQuad;
-  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
-  fade->from = 0;
-  fade->to = 1;
-  player->AddAnimation(*scale);
-  player->AddAnimation(*fade);
-  panel.SetLocalTweenShow(player);
-}
 
 // A full-screen panel: a dimmed backdrop that takes the touches behind it
 // and a window with a title.

@@ -97,9 +97,9 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>,
   // panel; reports a revive of `kind` and raises ReviveEvent.
   void Revive(ReviveKind kind);
   void Revive() override { Revive(ReviveKind::Ads); }  // the auto-play bot's
-  // Also the level settings panel's retry and home.
-  void Retry() override;     // the level again
-  void ExitGame() override;  // to the home screen
+  void Retry() override;  // the level again, also the level settings panel's retry
+  void ExitGame();        // to the home screen
+  void BackHome() override { ExitGame(); }  // the level settings panel's home
 
   // ---- Homing effects (the board's port).
   void SpawnAttractor(plat::GameObject& target, std::function<void()> completion) override;

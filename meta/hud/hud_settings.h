@@ -2,7 +2,7 @@
 // The level settings panel and its gear "HudSettings", as both games' level
 // HUDs hold them: the panel closed on `canvas`, the gear under `bar`. The
 // panel's retry and home reach the HUD through `ILevelHudActions`, which the
-// HUD (or a component beside it) implements.
+// HUD implements.
 #include <string>
 
 #include "platform/math/vector.h"

@@ -13,7 +13,7 @@ void PanelSetting::Retry() {
 }
 
 void PanelSetting::ExitGame() {
-  if (ILevelHudActions* hud = FindPort<ILevelHudActions>()) hud->ExitGame();
+  if (ILevelHudActions* hud = FindPort<ILevelHudActions>()) hud->BackHome();
   else plat::Log::Info("PanelSetting: no level HUD to exit with");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the settings panels ask of the running game, through interfaces the
 // game's components implement: the level and hearts of the home and retry
-// rules (the current game's manager), and the level HUD's retry and exit.
+// rules (the current game's manager), and the level HUD's retry and way home.
 // The overlay of the game that is running shows the debug panel the hidden
 // access opens and the rating prompt of the rate button.
 // Each is found as the first loaded, active component implementing it, so a
@@ -23,8 +23,8 @@ class IRunningGame {
 class ILevelHudActions {
  public:
   virtual ~ILevelHudActions() = default;
-  virtual void Retry() = 0;
-  virtual void ExitGame() = 0;
+  virtual void Retry() = 0;     // the level again
+  virtual void BackHome() = 0;  // leave the level for the home screen
 };
 
 class IShellOverlay {

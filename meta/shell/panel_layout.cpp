@@ -12,25 +12,25 @@ namespace {
 
 constexpr float kPopInSeconds = 0.2f;
 const plat::Color kDim{0, 0, 0, 0.6f};
-const plat::Color kWindow{0.16f, 0.18f, 0.24f, 1};
 
 }  // namespace
 
 plat::GameObject& AddPanelObject(plat::GameObject& canvas, const std::string& name, const std::string& title,
-                                 plat::Vec2 window) {
+                                 plat::Vec2 window, plat::Color windowColor) {
   using namespace VeltoEngine::UI;
   plat::GameObject& object = AddStretchedRect(canvas, name);
   object.SetActive(false);
   object.AddComponent<plat::CanvasGroup>();
   AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
-  AddImage(object, "Window", {0, 0}, window, kWindow);
+  AddImage(object, "Window", {0, 0}, window, windowColor);
   AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
   return object;
 }
 
-void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool closeButton) {
+void AddPopIn(VeltoEngine::UI::UIElement& panel) {
   using namespace VeltoEngine::UI;
   plat::GameObject& object = panel.gameObject();
+  object.GetOrAddComponent<plat::CanvasGroup>();
   auto* player = object.AddComponent<plat::TweenPlayer>();
   player->SetEnabled(false);
   player->duration = kPopInSeconds;
@@ -45,10 +45,14 @@ void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool clos
   player->AddAnimation(*scale);
   player->AddAnimation(*fade);
   panel.SetLocalTweenShow(player);
+}
 
+void FinishPanel(VeltoEngine::UI::UIElement& panel, plat::Vec2 window, bool closeButton) {
+  using namespace VeltoEngine::UI;
+  AddPopIn(panel);
   if (!closeButton) return;
   plat::Ref<UIElement> self(&panel);
-  AddClickSound(AddButton(object, "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
+  AddClickSound(AddButton(panel.gameObject(), "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {
     if (UIElement* p = self.Get()) p->Close();
   }));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ui/ui_build.h"
 #include "platform/camera/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -18,12 +19,7 @@ plat::Vec3 TrayTopBar::IconWorldPoint(const plat::Camera& camera, float depth) c
 
 void TrayTopBar::Start() {
   auto place = [](plat::Component* widget, plat::Vec2 anchor, plat::Vec2 at, plat::Vec2 size) {
-    if (!widget) return;
-    plat::RectTransform& rect = plat::RectTransform::Of(*widget);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
+    if (widget) VeltoEngine::UI::PinToAnchor(*widget, anchor, at, size);
   };
   place(icon.Get(), {1, 1}, {-150, -50}, {44, 44});
   place(coinText.Get(), {1, 1}, {-70, -50}, {110, 60});

@@ -2,10 +2,25 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/render/mesh_library.h"
 
 namespace Qorv::Loftra {
+namespace {
+
+// The mesh with its data in one colour and its normals, in the library.
+plat::MeshRef FinishMesh(const std::shared_ptr<plat::Mesh>& mesh, const std::vector<plat::Vec3>& vertices,
+                         const std::vector<plat::Vec2>& uvs, const std::vector<int32_t>& triangles, plat::Color color) {
+  mesh->SetVertices(vertices);
+  mesh->SetUVs(uvs);
+  mesh->SetColors(std::vector<plat::Color>(vertices.size(), color));
+  mesh->SetTriangles(triangles);
+  mesh->RecalculateNormals();
+  return plat::MeshLibrary::Register(mesh);
+}
+
+}  // namespace
 
 plat::MeshRef TrayBlockMesh(const std::string& name, plat::Vec3 size, plat::Color color) {
   if (plat::MeshRef found = plat::MeshLibrary::Find(name)) return found;
@@ -27,12 +42,7 @@ plat::MeshRef TrayBlockMesh(const std::string& name, plat::Vec3 size, plat::Colo
     }
     for (int32_t i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
   }
-  mesh->SetVertices(vertices);
-  mesh->SetUVs(uvs);
-  mesh->SetColors(std::vector<plat::Color>(vertices.size(), color));
-  mesh->SetTriangles(triangles);
-  mesh->RecalculateNormals();
-  return plat::MeshLibrary::Register(mesh);
+  return FinishMesh(mesh, vertices, uvs, triangles, color);
 }
 
 plat::MeshRef TrayLatheMesh(const std::string& name, const std::vector<LatheRing>& rings, int sides,
@@ -76,12 +86,7 @@ plat::MeshRef TrayLatheMesh(const std::string& name, const std::vector<LatheRing
   };
   cap(rings.front(), false);
   cap(rings.back(), true);
-  mesh->SetVertices(vertices);
-  mesh->SetUVs(uvs);
-  mesh->SetColors(std::vector<plat::Color>(vertices.size(), color));
-  mesh->SetTriangles(triangles);
-  mesh->RecalculateNormals();
-  return plat::MeshLibrary::Register(mesh);
+  return FinishMesh(mesh, vertices, uvs, triangles, color);
 }
 
 }  // namespace Qorv::Loftra

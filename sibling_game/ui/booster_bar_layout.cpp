@@ -12,11 +12,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "sibling_game/board/level_manager.h"
 #include "sibling_game/scene/tray_templates.h"
 #include "sibling_game/ui/booster_button.h"
+#include "sibling_game/ui/screen_anchor.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -43,22 +43,6 @@ plat::Color BoosterColor(BoosterItem type) {
   }
   return plat::Color::White();
 }
-
-// Anchored to the bottom centre of the screen once the canvas fits it (its first frame).
-class BottomAnchor final : public plat::Component {
- public:
-  plat::Vec2 at;
-
- protected:
-  void Start() override {
-    plat::RectTransform& rect = plat::RectTransform::Of(transform());
-    const plat::Vec2 size = rect.sizeDelta();
-    rect.SetAnchorMin({0.5f, 0});
-    rect.SetAnchorMax({0.5f, 0});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-  }
-};
 
 void AddBoosterButton(plat::GameObject& bar, BoosterItem type, float x) {
   const std::string name(BoosterItemName(type));
@@ -124,7 +108,9 @@ void BuildBoosterBar(plat::GameObject& hudCanvas) {
   constexpr auto kCount = static_cast<float>(std::size(kBoosterItems));
   plat::GameObject& bar =
       AddRect(hudCanvas, "BoosterBar", {}, {kCount * (kButtonSize.x + kButtonGap), kButtonSize.y});
-  bar.AddComponent<BottomAnchor>()->at = {0, kBarLift};
+  auto* pin = bar.AddComponent<ScreenAnchor>();  // the bottom centre of the screen
+  pin->anchor = {0.5f, 0};
+  pin->at = {0, kBarLift};
   float x = -(kCount - 1) * 0.5f * (kButtonSize.x + kButtonGap);
   for (BoosterItem type : kBoosterItems) {
     AddBoosterButton(bar, type, x);

@@ -22,6 +22,8 @@
 namespace Qorv::Loftra {
 namespace {
 
+using VeltoEngine::UI::PinToAnchor;
+
 constexpr float kListY = -594;  // between the board and the trays, from the top of the screen
 constexpr plat::Vec2 kCellSize{64, 64};
 constexpr float kChangeStageTime = 0.3f;
@@ -29,14 +31,6 @@ constexpr float kChangeStageTime = 0.3f;
 int32_t BoardLevel(const plat::IntVariable* level) {
   if (const LevelManager* board = LevelManager::InstanceRaw()) return board->LevelNumber();
   return level ? level->Value() : 0;
-}
-
-void Anchor(plat::Component& widget, plat::Vec2 anchor, plat::Vec2 at, plat::Vec2 size) {
-  plat::RectTransform& rect = plat::RectTransform::Of(widget);
-  rect.SetAnchorMin(anchor);
-  rect.SetAnchorMax(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(at);
 }
 
 void RegisterItemRequire() {
@@ -53,11 +47,11 @@ void RegisterItemRequire() {
     plat::Text& count = AddLabel(root, "Count", {}, {60, 40}, "", 28);
     count.SetRaycastTarget(false);
     count.SetColor({0.15f, 0.2f, 0.35f, 1});
-    Anchor(count, {1, 0}, {-4, 10}, {60, 40});
+    PinToAnchor(count, {1, 0}, {-4, 10}, {60, 40});
     cell->textRequire = &count;
     plat::Image& done = AddImage(root, "Done", {}, {24, 24}, {0.3f, 0.8f, 0.35f, 1});
     done.SetRaycastTarget(false);
-    Anchor(done, {1, 0}, {-4, 10}, {24, 24});
+    PinToAnchor(done, {1, 0}, {-4, 10}, {24, 24});
     cell->toggle = &done.gameObject();
     // A pop as the cells take the next stage's goals.
     auto* player = root.AddComponent<plat::TweenPlayer>();
@@ -83,7 +77,7 @@ void BoxRequire::OnEnable() {
 void BoxRequire::OnDisable() { recordChanged_.Cancel(); }
 
 void BoxRequire::Start() {
-  Anchor(*this, {0.5f, 1}, {0, kListY}, {kCellSize.x, kCellSize.y});
+  PinToAnchor(*this, {0.5f, 1}, {0, kListY}, {kCellSize.x, kCellSize.y});
   LoadLevel();
 }
 
@@ -118,7 +112,7 @@ void BoxRequire::resortItem() {
   std::ranges::sort(shown, {}, &ItemRequire::Index);
   const float middle = (static_cast<float>(shown.size()) - 1) / 2;
   for (size_t i = 0; i < shown.size(); ++i)
-    Anchor(*shown[i], {0.5f, 0.5f}, {(static_cast<float>(i) - middle) * kCellPitch, 0}, kCellSize);
+    PinToAnchor(*shown[i], {0.5f, 0.5f}, {(static_cast<float>(i) - middle) * kCellPitch, 0}, kCellSize);
 }
 
 BoxRequire& BuildBoxRequire(plat::GameObject& canvas) {

@@ -5,11 +5,10 @@
 
 #include "framework/ui/ui_build.h"
 #include "framework/ui/ui_element.h"
+#include "meta/end_panels/end_panel_parts.h"
 #include "meta/end_panels/reward_flight.h"
 #include "meta/player_record/player_data_variable.h"
 #include "meta/shell/panel_layout.h"
-#include "platform/fx/feedback_player.h"
-#include "platform/fx/feedback_steps.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -29,6 +28,7 @@ using VeltoEngine::UI::AddImage;
 using VeltoEngine::UI::AddLabel;
 using VeltoEngine::UI::AddRect;
 using VeltoEngine::UI::UIElement;
+using Tazzle::BindButton;
 
 const plat::Color kCoin{1, 0.8f, 0.2f, 1};
 const plat::Color kStar{1, 0.95f, 0.45f, 1};
@@ -36,14 +36,6 @@ const plat::Color kPack{0.55f, 0.4f, 0.8f, 1};
 const plat::Color kCounter{0.16f, 0.30f, 0.52f, 1};
 
 std::string Tr(const char* key) { return plat::Localization::GetString("Game", key); }
-
-template <typename Panel, typename Action>
-plat::Button& Bind(plat::GameObject& parent, const std::string& name, plat::Vec2 at, plat::Vec2 size,
-                   const std::string& label, Panel& panel, Action action) {
-  return AddButton(parent, name, at, size, label, [self = plat::Ref<Panel>(&panel), action] {
-    if (Panel* p = self.Get()) action(*p);
-  });
-}
 
 // A part of a panel shown and closed through its own element.
 UIElement& AddStep(plat::GameObject& parent, const std::string& name, plat::Vec2 at, plat::Vec2 size,
@@ -118,21 +110,14 @@ UIElement& AddTrayWinPanel(plat::GameObject& canvas) {
   };
   win->fxStar = flyingStars;
 
-  auto* claim = content.AddComponent<plat::FeedbackPlayer>();
-  claim->AddStep<plat::CallbackStep>([w = plat::Ref<WinPanel>(win)] {
-    if (WinPanel* p = w.Get()) p->StartCash();
-  });
-  claim->AddStep<plat::CallbackStep>([w = plat::Ref<WinPanel>(win)] {
-    if (WinPanel* p = w.Get()) p->StartStar();
-  }).SetDelay(0.3f);
-  win->startClaimPlayer = claim;
+  win->startClaimPlayer = &Tazzle::AddClaimSequence(content, *win);
 
-  win->btnX2 = &Bind(content, "WinX2", {0, -90}, {320, 80}, Tr("x2 coins (ad)"), *win,
-                     [](WinPanel& p) { p.ClaimX2(); }).gameObject();
-  Bind(content, "WinNext", {0, -190}, {320, 80}, Tr("Next"), *win, [](WinPanel& p) { p.NextGame(); });
+  win->btnX2 = &BindButton(content, "WinX2", {0, -90}, {320, 80}, Tr("x2 coins (ad)"), *win,
+                           [](WinPanel& p) { p.ClaimX2(); }).gameObject();
+  BindButton(content, "WinNext", {0, -190}, {320, 80}, Tr("Next"), *win, [](WinPanel& p) { p.NextGame(); });
 
   UIElement& unlock = AddStep(root, "WinUnlockStar", {0, -40}, {520, 560}, Tr("Stars unlocked! Win levels to earn them"));
-  Bind(unlock.gameObject(), "WinUnlockStarClose", {0, -190}, {260, 80}, Tr("OK"), *win,
+  BindButton(unlock.gameObject(), "WinUnlockStarClose", {0, -190}, {260, 80}, Tr("OK"), *win,
        [](WinPanel& p) { p.CloseUnlockStar(); });
   unlock.gameObject().SetActive(false);
   win->unlockStar = &unlock;
@@ -153,17 +138,17 @@ UIElement& AddTrayLosePanel(plat::GameObject& canvas) {
   step1.SetIsActive(true);  // the panel opens on the revive offer
   lose->step1 = &step1;
   UIElement& step3 = AddStep(root, "LoseStep3", {0, 120}, {500, 90}, Tr("Level failed"));
-  Bind(step3.gameObject(), "LoseTryAgain", {0, -150}, {300, 80}, Tr("Try again"), *lose,
+  BindButton(step3.gameObject(), "LoseTryAgain", {0, -150}, {300, 80}, Tr("Try again"), *lose,
        [](PanelLose& p) { p.TryAgain(); });
   step3.gameObject().SetActive(false);
   lose->step3 = &step3;
 
   plat::GameObject& pack = AddRect(root, "Pack", {0, -20}, {500, 300});
   AddImage(pack, "PackIcon", {0, 80}, {110, 110}, kPack).SetRaycastTarget(false);
-  lose->btnPlayOn = &Bind(pack, "LosePlayOn", {0, -40}, {320, 80},
-                          Tr("Play on") + " " + std::to_string(PanelLose::kRevivePrice), *lose,
-                          [](PanelLose& p) { p.PlayOn(); });
-  Bind(pack, "LoseReviveAds", {0, -135}, {320, 80}, Tr("Play on (ad)"), *lose, [](PanelLose& p) { p.ReviveWatch(); });
+  lose->btnPlayOn = &BindButton(pack, "LosePlayOn", {0, -40}, {320, 80},
+                                Tr("Play on") + " " + std::to_string(PanelLose::kRevivePrice), *lose,
+                                [](PanelLose& p) { p.PlayOn(); });
+  BindButton(pack, "LoseReviveAds", {0, -135}, {320, 80}, Tr("Play on (ad)"), *lose, [](PanelLose& p) { p.ReviveWatch(); });
   lose->pack = &pack;
 
   // The second offer lies over the first one's text; it takes no taps.
@@ -174,7 +159,7 @@ UIElement& AddTrayLosePanel(plat::GameObject& canvas) {
   step2.gameObject().SetActive(false);
   lose->step2 = &step2;
 
-  Bind(root, "LoseClose", {230, 280}, {70, 70}, "X", *lose, [](PanelLose& p) { p.Close(); });
+  BindButton(root, "LoseClose", {230, 280}, {70, 70}, "X", *lose, [](PanelLose& p) { p.Close(); });
   return *element;
 }
 

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "framework/ui/tween_tracks.h"
 #include "framework/ui/ui_build.h"
+#include "meta/shell/panel_layout.h"
 #include "meta/shell/rate_box_layout.h"
 #include "platform/assets/asset_database.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -22,42 +21,20 @@ namespace Qorv::Loftra {
 namespace {
 
 using VeltoEngine::UI::AddButton;
-using VeltoEngine::UI::AddImage;
 using VeltoEngine::UI::AddLabel;
 using VeltoEngine::UI::AddStretchedRect;
 using VeltoEngine::UI::AddToggle;
 using VeltoEngine::UI::UIElement;
 
-constexpr float kPopInSeconds = 0.2f;
-const plat::Color kDim{0, 0, 0, 0.6f};
 const plat::Color kWindow{0.20f, 0.24f, 0.34f, 1};
 
 // A full-screen panel: a dimmed backdrop, a window with a title and a close
 // button, and a pop-in (scale and fade) as its show tween.
 UIElement& AddPanel(plat::GameObject& canvas, const std::string& name, const std::string& title, plat::Vec2 window) {
-  plat::GameObject& object = AddStretchedRect(canvas, name);
-  object.SetActive(false);
-  object.AddComponent<plat::CanvasGroup>();
-  AddStretchedRect(object, "Backdrop").AddComponent<plat::Image>()->SetColor(kDim);
-  AddImage(object, "Window", {0, 0}, window, kWindow);
-  AddLabel(object, "Title", {0, window.y * 0.5f - 50}, {window.x - 40, 60}, title, 40);
-
+  plat::GameObject& object = Tazzle::AddPanelObject(canvas, name, title, window, kWindow);
   auto* panel = object.AddComponent<UIElement>();
   panel->keyElement = name;
-  auto* player = object.AddComponent<plat::TweenPlayer>();
-  player->SetEnabled(false);
-  player->duration = kPopInSeconds;
-  player->ignoreTimeScale = true;
-  auto* scale = object.AddComponent<VeltoEngine::UI::TweenLocalScale>();
-  scale->from = {0.85f, 0.85f, 1};
-  scale->to = {1, 1, 1};
-  scale->ease = plat::Ease::OutQuad;
-  auto* fade = object.AddComponent<VeltoEngine::UI::TweenCanvasGroupAlpha>();
-  fade->from = 0;
-  fade->to = 1;
-  player->AddAnimation(*scale);
-  player->AddAnimation(*fade);
-  panel->SetLocalTweenShow(player);
+  Tazzle::AddPopIn(*panel);
 
   plat::Ref<UIElement> self(panel);
   AddButton(object, name + "Close", {0, -window.y * 0.5f + 60}, {220, 70}, "Close", [self] {

@@ -22,9 +22,9 @@
 #include "sibling_game/ui/end_panels_layout.h"
 #include "sibling_game/ui/box_require.h"
 #include "sibling_game/ui/hud_manager.h"
+#include "sibling_game/ui/screen_anchor.h"
 #include "sibling_game/ui/stage_ui.h"
 #include "meta/hud/hud_settings.h"
-#include "meta/settings/shell_ports.h"
 
 namespace Qorv::Loftra {
 namespace {
@@ -43,25 +43,11 @@ const plat::Color kBarBack{0.85f, 0.85f, 0.9f, 1};
 const plat::Color kScoreFill{0.98f, 0.68f, 0.2f, 1};
 const plat::Color kStageFill{0.35f, 0.75f, 0.4f, 1};
 
-// Anchored to the top centre of the screen at `at`, once the canvas fits the
-// screen (its first frame).
-class TopAnchor final : public plat::Component {
- public:
-  plat::Vec2 at;
-
- protected:
-  void Start() override {
-    plat::RectTransform& rect = plat::RectTransform::Of(transform());
-    const plat::Vec2 size = rect.sizeDelta();
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-  }
-};
-
+// Anchored to the top centre of the screen at (x, y).
 plat::GameObject& Top(plat::GameObject& object, float x, float y) {
-  object.AddComponent<TopAnchor>()->at = {x, y};
+  auto* pin = object.AddComponent<ScreenAnchor>();
+  pin->anchor = {0.5f, 1};
+  pin->at = {x, y};
   return object;
 }
 
@@ -131,19 +117,6 @@ class NoMoreSpaceOpener final : public plat::Component {
   plat::Subscription opened_;
 };
 
-// What the level settings panel's buttons do in the tray puzzle: retry pays
-// a heart, home leaves through back home (the board is kept).
-class HudSettingsActions final : public plat::Component, public Tazzle::ILevelHudActions {
- public:
-  plat::Ref<HUDManager> hud;
-  void Retry() override {
-    if (HUDManager* h = hud.Get()) h->TryAgain(true);
-  }
-  void ExitGame() override {
-    if (HUDManager* h = hud.Get()) h->BackHome();
-  }
-};
-
 void BuildPopups(plat::GameObject& canvas, HUDManager& hud) {
   const plat::Ref<HUDManager> self(&hud);
   hud.popupWin = &AddTrayWinPanel(canvas);
@@ -209,9 +182,8 @@ HUDManager& BuildHud(plat::World& world) {
   hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, Tr("Pick two trays to swap"));
   BuildPopups(canvas, *hud);
 
-  // The settings panel over the level: its home button leaves through back
-  // home, its retry pays a heart; its own rules make them interactable.
-  canvas.AddComponent<HudSettingsActions>()->hud = hud;
+  // The settings panel over the level, whose retry and home are the HUD's;
+  // its own rules make them interactable.
   const Tazzle::HudSettings settings = Tazzle::AddHudSettings(canvas, canvas, {}, {70, 50}, "=");
   Top(settings.gear.gameObject(), -220, -35);
   return *hud;

@@ -4,8 +4,9 @@
 // stage: banner and, from the remote level on, the ad break; a win: banner,
 // then the win panel; a loss: the lose panel, or from level 8 the
 // no-more-space offer first) and holds the flows that leave a level from
-// outside: retry, back home and exit. The stage part is redrawn at most once
-// a frame, in the late step.
+// outside: retry, back home and exit, the level settings panel's retry
+// paying a heart and its home going back home. The stage part is redrawn at
+// most once a frame, in the late step.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/core/singleton.h"
 #include "framework/ui/ui_element.h"
 #include "meta/player_record/player_data_variable.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/assets/variable.h"
 #include "platform/events/signal.h"
 #include "platform/routine/routine.h"
@@ -38,7 +40,7 @@ inline constexpr int32_t kNoMoreSpaceFromLevel = 8;
 // The ad break comes at the start of this stage index.
 inline constexpr int32_t kAdsBreakStage = 2;
 
-class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager> {
+class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager>, public Tazzle::ILevelHudActions {
  public:
   static constexpr int32_t kBonusScore = 100;
 
@@ -73,8 +75,9 @@ class HUDManager final : public VeltoEngine::Core::Singleton<HUDManager> {
 
   void TryAgain(bool decreaseStar);
   void PlayAgain(bool decreaseStar);
-  void BackHome();
+  void BackHome() override;
   void ExitGame();
+  void Retry() override { TryAgain(true); }
 
   // The no-more-space offer.
   void NoMoreSpace(bool value) { isNoMoreSpace_ = value; }

@@ -39,6 +39,21 @@ TEST(GameConfig, ColourElementReadsTheLoadedPalette) {
   plat::AssetDatabase::Clear();
 }
 
+TEST(GameConfig, TheLoadedBoosterRowByType) {
+  plat::AssetDatabase::Clear();
+  EXPECT_EQ(GameConfig::LoadedBooster(BoosterType::SORT_LINE), nullptr) << "no configuration loaded";
+  auto config = std::make_shared<GameConfig>();
+  BoosterConfig& sort = config->boosterConfig.emplace_back();
+  sort.type = BoosterType::SORT_LINE;
+  sort.levelUnlock = 3;
+  plat::AssetDatabase::Load("GameConfig", config);
+  const BoosterConfig* row = GameConfig::LoadedBooster(BoosterType::SORT_LINE);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->levelUnlock, 3);
+  EXPECT_EQ(GameConfig::LoadedBooster(BoosterType::CLEAR), nullptr) << "no row of that type";
+  plat::AssetDatabase::Clear();
+}
+
 TEST(BoosterType, NamesAreTheMemberNames) {
   const std::pair<BoosterType, std::string_view> names[] = {{BoosterType::SORT_LINE, "SORT_LINE"},
                                                             {BoosterType::REFRES_BOX, "REFRES_BOX"},

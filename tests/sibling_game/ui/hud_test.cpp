@@ -1,6 +1,7 @@
 // The tray puzzle's level HUD on a played level: the score bar, the stage
 // markers and bar, one redraw a frame, the loss paths with the
-// no-more-space offer, the ad break, the win routine's timing and retry.
+// no-more-space offer, the ad break, the win routine's timing, retry, and
+// the level settings panel's retry and home, which are the HUD's own.
 #include "sibling_game/ui/hud_manager.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "framework/ui/ui_element.h"
+#include "meta/settings/panel_setting.h"
+#include "meta/settings/shell_ports.h"
 #include "platform/events/event_bus.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
@@ -178,6 +181,24 @@ TEST(TrayHudTest, RetryWithAndWithoutHearts) {
   EXPECT_EQ(run.record().Value().heartCount, 0);
   run.Frames(3);
   EXPECT_NE(run.world().scenes().GetSceneByName("Menu"), nullptr);
+}
+
+TEST(TrayHudTest, TheSettingsPanelsRetryPaysAHeartAndItsHomeGoesBackHomeKeepingTheBoard) {
+  for (const bool home : {false, true}) {
+    SCOPED_TRACE(home ? "home" : "retry");
+    TraySceneRun run(Level(2));
+    run.Frames(2);
+    RegisterTrayScenes(run.world());
+    ASSERT_EQ(Tazzle::FindPort<Tazzle::ILevelHudActions>(), static_cast<Tazzle::ILevelHudActions*>(&Hud()));
+    auto* settings = Hud().gameObject().GetComponentInChildren<Tazzle::PanelSetting>(true);
+    ASSERT_NE(settings, nullptr);
+    home ? settings->ExitGame() : settings->Retry();
+    EXPECT_EQ(run.record().Value().heartCount, home ? 5 : 4);
+    EXPECT_EQ(plat::Preferences::GetInt("PaidMatch", -1), 1);
+    EXPECT_EQ(!TableInfoVariable::Instance()->Value().table.empty(), home) << "back home keeps the saved board";
+    run.Frames(3);
+    EXPECT_EQ(run.world().scenes().GetSceneByName("Menu") != nullptr, home);
+  }
 }
 
 }  // namespace
