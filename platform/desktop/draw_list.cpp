@@ -26,6 +26,14 @@ const PropertyIds& Ids() {
   return ids;
 }
 
+// A highlighted renderer is drawn part way to white, its alpha kept.
+constexpr float kHighlight = 0.4f;
+Color Highlighted(Color color) {
+  Color lit = Color::Lerp(color, Color::White(), kHighlight);
+  lit.a = color.a;
+  return lit;
+}
+
 bool IsUnlitShader(const std::string& shader) {
   return shader.find("Unlit") != std::string::npos || shader.find("Sprite") != std::string::npos ||
          shader.rfind("UI/", 0) == 0;
@@ -51,6 +59,10 @@ bool DescribeRenderer(const MeshRenderer& renderer, const CameraView& view, Draw
   if (auto shadow = renderer.ResolveColor(ids.shadow)) {
     item.shadowColor = *shadow;
     item.hasShadowColor = true;
+  }
+  if (renderer.highlighted) {
+    item.color = Highlighted(item.color);
+    item.shadowColor = Highlighted(item.shadowColor);
   }
   item.dark = renderer.ResolveFloat(ids.dark).value_or(1.0f);
   item.textureScaleOffset = renderer.ResolveVector(ids.main_tex_st).value_or(Vec4{1, 1, 0, 0});

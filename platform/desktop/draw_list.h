@@ -22,7 +22,7 @@ namespace plat::desktop {
 struct DrawItem {
   MeshRef mesh;
   Mat4 model;
-  Color color = Color::White();  // "_Color" times "_BaseColor"
+  Color color = Color::White();  // "_Color" times "_BaseColor", part way to white when highlighted
   Color shadowColor = Color::White();
   bool hasShadowColor = false;   // "_ColorShadow" set: the unlit side takes it
   float dark = 1;                // "_Dark": the whole surface is multiplied by it

@@ -93,6 +93,7 @@ plat::Json TrayReport() {
   tray["currentStageIndex"] = manager->currentStageIndex->Value();
   tray["hearts"] = Hearts(*manager);
   tray["globalCanvas"] = GlobalCanvasReport();
+  tray["home"] = HomeScreenReport();
   const HUDManager* hud = HUDManager::InstanceRaw();
   tray["hud"] = hud ? Hud(*hud) : plat::Json(nullptr);
   tray["lose"] = PanelLose::Report();

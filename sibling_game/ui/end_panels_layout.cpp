@@ -18,6 +18,7 @@
 #include "sibling_game/ui/home_counters.h"
 #include "sibling_game/ui/panel_bonus_score.h"
 #include "sibling_game/ui/panel_lose.h"
+#include "sibling_game/ui/result_panel_frame.h"
 #include "sibling_game/ui/win_panel.h"
 
 namespace Qorv::Loftra {
@@ -68,18 +69,15 @@ plat::SpriteRef BoosterIcon(int32_t booster) {
 }  // namespace
 
 UIElement& AddTrayWinPanel(plat::GameObject& canvas) {
-  constexpr plat::Vec2 kWindow{560, 700};
-  plat::GameObject& root = Tazzle::AddPanelObject(canvas, "PopupWin", Tr("Level complete!"), kWindow);
-  auto* element = root.AddComponent<UIElement>();
-  element->keyElement = "PopupWin";
-  Tazzle::FinishPanel(*element, kWindow, /*closeButton=*/false);
-  auto* win = root.AddComponent<WinPanel>();
-  auto& money = AddCounter<MoneyDisplay>(root, "WinMoneyDisplay", {-120, 420}, kCoin);
-  auto& stars = AddCounter<StarDisplay>(root, "WinStarDisplay", {120, 420}, kStar);
+  const ResultPanel panel = AddResultPanel(canvas, "PopupWin", Tr("Level complete!"), {560, 700});
+  plat::GameObject& frame = panel.frame;
+  auto* win = panel.element.gameObject().AddComponent<WinPanel>();
+  auto& money = AddCounter<MoneyDisplay>(frame, "WinMoneyDisplay", {-120, 420}, kCoin);
+  auto& stars = AddCounter<StarDisplay>(frame, "WinStarDisplay", {120, 420}, kStar);
   win->moneyDisplay = &money;
   win->starDisplay = &stars;
 
-  UIElement& main = AddStep(root, "WinMain", {0, -40}, {520, 560}, "");
+  UIElement& main = AddStep(frame, "WinMain", {0, -40}, {520, 560}, "");
   plat::GameObject& content = main.gameObject();
   win->mainParent = &main;
   win->levelText = &AddLabel(content, "LevelText", {0, 190}, {400, 60}, "", 40);
@@ -116,34 +114,31 @@ UIElement& AddTrayWinPanel(plat::GameObject& canvas) {
                            [](WinPanel& p) { p.ClaimX2(); }).gameObject();
   BindButton(content, "WinNext", {0, -190}, {320, 80}, Tr("Next"), *win, [](WinPanel& p) { p.NextGame(); });
 
-  UIElement& unlock = AddStep(root, "WinUnlockStar", {0, -40}, {520, 560}, Tr("Stars unlocked! Win levels to earn them"));
+  UIElement& unlock = AddStep(frame, "WinUnlockStar", {0, -40}, {520, 560}, Tr("Stars unlocked! Win levels to earn them"));
   BindButton(unlock.gameObject(), "WinUnlockStarClose", {0, -190}, {260, 80}, Tr("OK"), *win,
        [](WinPanel& p) { p.CloseUnlockStar(); });
   unlock.gameObject().SetActive(false);
   win->unlockStar = &unlock;
-  return *element;
+  return panel.element;
 }
 
 UIElement& AddTrayLosePanel(plat::GameObject& canvas) {
-  constexpr plat::Vec2 kWindow{560, 640};
-  plat::GameObject& root = Tazzle::AddPanelObject(canvas, "PopupLose", Tr("Out of space"), kWindow);
-  auto* element = root.AddComponent<UIElement>();
-  element->keyElement = "PopupLose";
-  Tazzle::FinishPanel(*element, kWindow, /*closeButton=*/false);
-  auto* lose = root.AddComponent<PanelLose>();
+  const ResultPanel panel = AddResultPanel(canvas, "PopupLose", Tr("Out of space"), {560, 640});
+  plat::GameObject& frame = panel.frame;
+  auto* lose = panel.element.gameObject().AddComponent<PanelLose>();
   lose->playerData = PlayerDataVariable::Instance();
-  lose->mainPopup = element;
+  lose->mainPopup = &panel.element;
 
-  UIElement& step1 = AddStep(root, "LoseStep1", {0, 160}, {500, 90}, Tr("Clear four cells and keep playing?"));
+  UIElement& step1 = AddStep(frame, "LoseStep1", {0, 160}, {500, 90}, Tr("Clear four cells and keep playing?"));
   step1.SetIsActive(true);  // the panel opens on the revive offer
   lose->step1 = &step1;
-  UIElement& step3 = AddStep(root, "LoseStep3", {0, 120}, {500, 90}, Tr("Level failed"));
+  UIElement& step3 = AddStep(frame, "LoseStep3", {0, 120}, {500, 90}, Tr("Level failed"));
   BindButton(step3.gameObject(), "LoseTryAgain", {0, -150}, {300, 80}, Tr("Try again"), *lose,
        [](PanelLose& p) { p.TryAgain(); });
   step3.gameObject().SetActive(false);
   lose->step3 = &step3;
 
-  plat::GameObject& pack = AddRect(root, "Pack", {0, -20}, {500, 300});
+  plat::GameObject& pack = AddRect(frame, "Pack", {0, -20}, {500, 300});
   AddImage(pack, "PackIcon", {0, 80}, {110, 110}, kPack).SetRaycastTarget(false);
   lose->btnPlayOn = &BindButton(pack, "LosePlayOn", {0, -40}, {320, 80},
                                 Tr("Play on") + " " + std::to_string(PanelLose::kRevivePrice), *lose,
@@ -152,15 +147,15 @@ UIElement& AddTrayLosePanel(plat::GameObject& canvas) {
   lose->pack = &pack;
 
   // The second offer lies over the first one's text; it takes no taps.
-  UIElement& second = AddStep(root, "LoseRevivePopup", {0, 160}, {500, 90}, "");
+  UIElement& second = AddStep(frame, "LoseRevivePopup", {0, 160}, {500, 90}, "");
   second.gameObject().SetActive(false);
   lose->mainRevivePopup = &second;
   UIElement& step2 = AddStep(second.gameObject(), "LoseStep2", {0, 0}, {500, 90}, Tr("Are you sure? Your progress will be lost"));
   step2.gameObject().SetActive(false);
   lose->step2 = &step2;
 
-  BindButton(root, "LoseClose", {230, 280}, {70, 70}, "X", *lose, [](PanelLose& p) { p.Close(); });
-  return *element;
+  BindButton(frame, "LoseClose", {230, 280}, {70, 70}, "X", *lose, [](PanelLose& p) { p.Close(); });
+  return panel.element;
 }
 
 UIElement& AddTrayBonusPanel(plat::GameObject& canvas, plat::Button& opener) {

@@ -12,6 +12,7 @@
 #include "meta/player_record/player_data_variable.h"
 #include "platform/assets/asset_database.h"
 #include "platform/assets/variable.h"
+#include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
@@ -63,6 +64,8 @@ constexpr int32_t kDecorTabTutorial = 0;
 // A record far past the table shows the nodes up to its level, not all of them.
 constexpr int32_t kMaxNodes = 1000;
 
+std::string Tr(const char* key) { return plat::Localization::GetString("Game", key); }
+
 std::shared_ptr<plat::IntVariable> CurrentLevel() {
   return plat::AssetDatabase::GetOrCreate<plat::IntVariable>(kTrayCurrentLevelAsset);
 }
@@ -90,8 +93,11 @@ ItemLevelButton& AddNode(plat::GameObject& content, int32_t level, int32_t first
   plat::GameObject& connector = AddRect(node, "Connector", {0, -kNodeSpacing / 2}, {16, kNodeSpacing - 110});
   plat::Image& back = AddImage(connector, "Back", {0, 0}, {16, kNodeSpacing - 110}, kLocked);
   plat::Image& fill = AddImage(back.gameObject(), "Fill", {0, 0}, {16, kNodeSpacing - 110}, kDone);
+  plat::RectTransform& fillRect = plat::RectTransform::Of(fill);
+  fillRect.SetSizeDelta({0, 0});  // the slider's anchors size it
   auto* slider = back.gameObject().AddComponent<plat::Slider>();
-  slider->SetFillRect(&plat::RectTransform::Of(fill));
+  slider->SetDirection(plat::SliderDirection::BottomToTop);  // from the node below
+  slider->SetFillRect(&fillRect);
   slider->SetMinValue(0);
   slider->SetMaxValue(1);
   item->fillProgress = slider;
@@ -163,7 +169,7 @@ EnergyPopup& BuildEnergyPopup(plat::GameObject& root) {
   popup->btnBuy = &AddButton(object, "EnergyBuy", {0, -100}, {300, 80}, "+1 for 25", [self] {
     if (EnergyPopup* p = self.Get()) p->BuyEnergy();
   });
-  popup->btnFull = &AddButton(object, "EnergyFull", {0, -100}, {300, 80}, "Full", {});
+  popup->btnFull = &AddButton(object, "EnergyFull", {0, -100}, {300, 80}, Tr("Full"), {});
   plat::Ref<plat::GameObject> window(&object);
   AddButton(object, "EnergyClose", {0, -200}, {220, 64}, "Close", [window] {
     if (plat::GameObject* o = window.Get()) o->SetActive(false);
@@ -218,8 +224,8 @@ void BuildHomeScreen(plat::GameObject& root) {
   }
   plat::GameObject& shop = group->GroupLayer()[kShopTab]->gameObject();
   shop.AddComponent<ShopPanel>();
-  AddLabel(shop, "Title", {0, 380}, {600, 70}, "Shop", 48).SetColor(kInk);
-  AddLabel(shop, "Notice", {0, 0}, {600, 70}, "Coming soon", 36).SetColor(kInk);
+  AddLabel(shop, "Title", {0, 380}, {600, 70}, Tr("Shop"), 48).SetColor(kInk);
+  AddLabel(shop, "Notice", {0, 0}, {600, 70}, Tr("Coming soon"), 36).SetColor(kInk);
   AddButton(shop, "ShopClose", {0, -360}, {220, 70}, "Close", [tabs] {
     if (VeltoGroupTabNGUI* g = tabs.Get()) g->ChangeTab(kMapTab);
   });
@@ -237,7 +243,7 @@ void BuildHomeScreen(plat::GameObject& root) {
   tabTutorial->indexTutorial = kDecorTabTutorial;
   tabTutorial->objectTutorial = &tabHint;
 
-  AddButton(root, "TrayPlay", {0, -460}, {300, 100}, "Play", PlayCurrentLevel);
+  AddButton(root, "TrayPlay", {0, -460}, {300, 100}, Tr("Play"), PlayCurrentLevel);
 
   // The top bar.
   EnergyPopup& popup = BuildEnergyPopup(root);

@@ -75,6 +75,19 @@ TEST_F(DrawListTest, ThePropertyBlockWinsOverTheMaterialAndBothTintsMultiply) {
   EXPECT_FLOAT_EQ(b.dark, 0.6f);
 }
 
+TEST_F(DrawListTest, AHighlightedRendererIsDrawnPartWayToWhite) {
+  auto material = std::make_shared<Material>("Standard");
+  material->SetColor("_Color", {0.5f, 0, 0, 0.5f});
+  material->SetColor("_ColorShadow", {0, 0, 0.5f, 1});
+  Add("Highlighted", {}, material)->highlighted = true;
+  const auto items = Collect();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_FLOAT_EQ(items[0].color.r, 0.7f);
+  EXPECT_FLOAT_EQ(items[0].color.g, 0.4f);
+  EXPECT_FLOAT_EQ(items[0].color.a, 0.5f) << "the alpha is kept";
+  EXPECT_FLOAT_EQ(items[0].shadowColor.b, 0.7f);
+}
+
 TEST_F(DrawListTest, TextureOffsetsAndShadersComeFromTheRenderersOwnMaterial) {
   MeshRenderer* belt = Add("Belt", {}, std::make_shared<Material>("Belt"));
   belt->material().SetMainTextureOffset({0.75f, 0});

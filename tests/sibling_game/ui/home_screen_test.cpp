@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_data_folder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
@@ -132,6 +133,13 @@ TEST_F(HomeScreenTest, LevelNodesAgainstTheCurrentLevel) {
   EXPECT_TRUE(eight.layerNotReach->gameObject().activeSelf());
   EXPECT_FALSE(eight.layerLevelCompleted->gameObject().activeSelf());
   EXPECT_EQ(eight.fillProgress->value(), 0.0f);
+  // A connector fills up from the node below: whole up to the current level, empty past it.
+  const auto fillHeight = [](const ItemLevelButton& node) {
+    const auto corners = plat::RectTransform::Of(*node.fillProgress->transform().Find("Fill")).GetWorldCorners();
+    return corners[1].y - corners[0].y;
+  };
+  EXPECT_GT(fillHeight(four), 0.0f);
+  EXPECT_FLOAT_EQ(fillHeight(eight), 0.0f);
   auto& six = Find<ItemLevelButton>("Level_6");
   EXPECT_TRUE(six.layerButton->gameObject().activeSelf());
   EXPECT_EQ(six.textLevel[0]->text(), "6");
