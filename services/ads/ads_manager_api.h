@@ -1,11 +1,11 @@
 #pragma once
 // The current game's ad facade: every ad request of the game goes through
-// here with its placement, to the shared ads manager. A request runs
-// synchronously up to the point where the manager shows an ad or completes:
-// with the bypass, the remote switch off, inside the interval or with no
-// interstitial ready, the completion has already run when the call returns.
-#include <functional>
+// here with its placement, to the shared ads manager; a rewarded request
+// marks the level in progress as ad-viewed.
 #include <string_view>
+
+#include "services/ads/ad_facade.h"
+#include "services/analytics/app_event_tracker.h"
 
 namespace Qorv::Tazzle {
 
@@ -20,19 +20,6 @@ inline constexpr std::string_view FreeCash = "FreeCash";
 inline constexpr std::string_view Win = "Win";  // the interstitial
 }  // namespace AdPlacement
 
-class ADSManagerAPI {
- public:
-  // While set, every request is skipped and its completion runs at once.
-  static inline bool DevMove = false;
-
-  // Logs "Show Reward" and marks the level as ad-viewed, also when no ad
-  // follows; `OnComplete` runs 0.3 s after the reward, never without one.
-  static void ShowRewardADS(std::function<void()> OnComplete, std::string_view eventStr);
-  // Logs "Show Inter"; `OnComplete` runs exactly once.
-  static void ShowAds(std::function<void()> OnComplete, std::string_view eventStr);
-  static void ShowBanner();
-  static void HideBanner();  // also inside the editor
-  static void DestroyBanner() { HideBanner(); }
-};
+using ADSManagerAPI = Services::GameAdFacade<AppEventTracker>;
 
 }  // namespace Qorv::Tazzle

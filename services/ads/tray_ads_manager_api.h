@@ -1,11 +1,13 @@
 #pragma once
 // The tray puzzle's ad facade: its requests go, with their placement, to the
-// same shared ads manager as the current game's, through the shared facade
-// steps (the bypass, the editor skip, synchronous completion, no manager).
-// Its own switch skips them, and a rewarded request marks the board in
-// progress as ad-viewed (stored with the board at once).
-#include <functional>
+// same shared ads manager as the current game's, through the same facade
+// steps. Its own switch skips them (only the tray puzzle's debug toggle sets
+// it), and a rewarded request marks the board in progress as ad-viewed
+// (stored with the board at once).
 #include <string_view>
+
+#include "services/ads/ad_facade.h"
+#include "services/analytics/tray_event_tracker.h"
 
 namespace Qorv::Loftra {
 
@@ -21,19 +23,6 @@ inline constexpr std::string_view BackHome = "BackHome";
 inline constexpr std::string_view ADSBreak = "ADSBreak";
 }  // namespace AdPlacement
 
-class ADSManagerAPI {
- public:
-  // While set, every request of the tray puzzle is skipped and completes at
-  // once; only the tray puzzle's debug toggle sets it.
-  static inline bool DevMove = false;
-
-  // Logs "Show Reward" and marks the board as ad-viewed, also when no ad follows.
-  static void ShowRewardADS(std::function<void()> OnComplete, std::string_view eventStr);
-  // Logs "Show Inter"; `OnComplete` runs exactly once.
-  static void ShowAds(std::function<void()> OnComplete, std::string_view eventStr);
-  static void ShowBanner();
-  static void HideBanner();  // also inside the editor
-  static void DestroyBanner() { HideBanner(); }
-};
+using ADSManagerAPI = Services::GameAdFacade<AppEventTracker>;
 
 }  // namespace Qorv::Loftra

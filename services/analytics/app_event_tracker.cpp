@@ -40,6 +40,19 @@ std::string Progress() {
 
 Level::Flag Flag(bool value) { return value ? Level::Flag::_1 : Level::Flag::_0; }
 
+// What every closing event of a level carries: its time, step and flags.
+Level Closing(Level::ActionName actionName, Level::ActionType actionType) {
+  Level r;
+  r.level = LevelText();
+  r.action_name = actionName;
+  r.action_type = actionType;
+  r.duration = Duration();
+  r.step = "1";
+  r.is_view_ads = Flag(State().isViewAds);
+  r.is_use_booster = Flag(State().useBooster);
+  return r;
+}
+
 }  // namespace
 
 AppEventTracker::LevelSource AppEventTracker::SetLevelSource(LevelSource source) {
@@ -78,44 +91,23 @@ void AppEventTracker::PushLevelStart() {
 
 void AppEventTracker::PushLevelComplete() {
   plat::Log::Info("Checking");
-  Level r;
-  r.level = LevelText();
-  r.action_name = Level::ActionName::_end;
-  r.action_type = Level::ActionType::_end;
-  r.duration = Duration();
-  r.step = "1";
+  Level r = Closing(Level::ActionName::_end, Level::ActionType::_end);
   r.result = Level::Result::_win;
-  r.is_view_ads = Flag(State().isViewAds);
-  r.is_use_booster = Flag(State().useBooster);
   Analytics::Tracker::LogEvent(r);
 }
 
 void AppEventTracker::PushLevelFail() {
-  Level r;
-  r.level = LevelText();
-  r.action_name = Level::ActionName::_end;
-  r.action_type = Level::ActionType::_end;
-  r.duration = Duration();
+  Level r = Closing(Level::ActionName::_end, Level::ActionType::_end);
   r.progress = Progress();
-  r.step = "1";
   r.result = Level::Result::_lose;
   r.lose_reason = "no space";
-  r.is_view_ads = Flag(State().isViewAds);
-  r.is_use_booster = Flag(State().useBooster);
   Analytics::Tracker::LogEvent(r);
 }
 
 void AppEventTracker::PushLevelSurender() {
-  Level r;
-  r.level = LevelText();
-  r.action_name = Level::ActionName::_surrender;
-  r.action_type = Level::ActionType::_action;
-  r.duration = Duration();
+  Level r = Closing(Level::ActionName::_surrender, Level::ActionType::_action);
   r.progress = Progress();
-  r.step = "1";
   r.mode = State().isHardLevel ? "hard" : "normal";
-  r.is_view_ads = Flag(State().isViewAds);
-  r.is_use_booster = Flag(State().useBooster);
   Analytics::Tracker::LogEvent(r);
 }
 

@@ -2,7 +2,9 @@
 // The current game's analytics event producer: fills one event record with
 // the values of the moment (level, play time, progress, the level's flags) and
 // hands it to Tracker::LogEvent. It reads the board's level and progress
-// through a source the board installs (services sit below the board).
+// through a source the board installs (services sit below the board). The
+// shop, purchase, currency, loading and interface operations are the ones
+// both producers share, inherited.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace Qorv::Tazzle {
 
-class AppEventTracker {
+class AppEventTracker : public Services::SharedAppEvents {
  public:
   // What the producer reads of the level being played.
   struct LevelSource {
@@ -34,27 +36,6 @@ class AppEventTracker {
   // booster-like helps "UnlockSpace" and "Revive"; `coin` is not reported.
   static void UseBooster(std::string_view nameBooster, bool coin);
   static void BuyBooster(std::string_view nameBooster, int32_t quantity, bool coin);
-
-  // The operations both games share.
-  static void OpenShop(std::string_view viewFrom) { Services::SharedAppEvents::OpenShop(viewFrom); }
-  static void CloseShop(int32_t duration) { Services::SharedAppEvents::CloseShop(duration); }
-  static void IAP_PurchaseClick(std::string_view package, std::string_view placement) {
-    Services::SharedAppEvents::IAP_PurchaseClick(package, placement);
-  }
-  static void IAP_PurchaseResult(std::string_view package, std::string_view placement, bool result,
-                                 std::string_view error) {
-    Services::SharedAppEvents::IAP_PurchaseResult(package, placement, result, error);
-  }
-  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
-    Services::SharedAppEvents::Currency(value, placement, currencyType);
-  }
-  static void StartLoadScreen() { Services::SharedAppEvents::StartLoadScreen(); }
-  static void EndLoadScreen() { Services::SharedAppEvents::EndLoadScreen(); }
-  static void ClickButton(std::string_view placement, std::string_view nameButton) {
-    Services::SharedAppEvents::ClickButton(placement, nameButton);
-  }
-  static int32_t ToInt(double value) { return Services::SharedAppEvents::ToInt(value); }
-
 
   // A rewarded ad was asked for in this level (set by the ad facade).
   static void SetViewAds(bool value);

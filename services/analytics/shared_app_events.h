@@ -1,7 +1,7 @@
 #pragma once
 // The operations both games' event producers share: shop and purchase,
 // currency, loading screen and interface events. Each game's
-// AppEventTracker forwards to these.
+// AppEventTracker derives from this, so they are its own operations.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -37,18 +37,24 @@ std::string CurrentStep() {
 }
 Level::Flag Flag(bool value) { return value ? Level::Flag::_1 : Level::Flag::_0; }
 
-void PushLevelEnd(Level::Result result) {
+// What every closing event of a level carries: its time, stage, mode and flags.
+Level Closing(Level::ActionName actionName, Level::ActionType actionType) {
   const AppEventTracker::LevelFlags flags = Flags();
   Level r;
   r.level = LevelText();
-  r.action_name = Level::ActionName::_end;
-  r.action_type = Level::ActionType::_end;
+  r.action_name = actionName;
+  r.action_type = actionType;
   r.duration = Duration(flags);
   r.step = CurrentStep();
   r.mode = Mode();
-  r.result = result;
   r.is_view_ads = Flag(flags.isViewAds);
   r.is_use_booster = Flag(flags.useBooster);
+  return r;
+}
+
+void PushLevelEnd(Level::Result result) {
+  Level r = Closing(Level::ActionName::_end, Level::ActionType::_end);
+  r.result = result;
   Analytics::Tracker::LogEvent(r);
 }
 
@@ -97,17 +103,7 @@ void AppEventTracker::PushLevelComplete() { PushLevelEnd(Level::Result::_win); }
 void AppEventTracker::PushLevelFail() { PushLevelEnd(Level::Result::_lose); }
 
 void AppEventTracker::PushLevelSurender() {
-  const LevelFlags flags = Flags();
-  Level r;
-  r.level = LevelText();
-  r.action_name = Level::ActionName::_surrender;
-  r.action_type = Level::ActionType::_action;
-  r.duration = Duration(flags);
-  r.step = CurrentStep();
-  r.mode = Mode();
-  r.is_view_ads = Flag(flags.isViewAds);
-  r.is_use_booster = Flag(flags.useBooster);
-  Analytics::Tracker::LogEvent(r);
+  Analytics::Tracker::LogEvent(Closing(Level::ActionName::_surrender, Level::ActionType::_action));
 }
 
 void AppEventTracker::PushLevelRevive(bool isAds) {

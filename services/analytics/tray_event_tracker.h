@@ -5,7 +5,7 @@
 // level in progress, so they survive a restart with the board; the tray
 // puzzle installs the source that reads and writes them (services sit below
 // it). The shop, purchase, currency, loading and interface operations are
-// the ones both producers share.
+// the ones both producers share, inherited.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -14,7 +14,7 @@
 
 namespace Qorv::Loftra {
 
-class AppEventTracker {
+class AppEventTracker : public Services::SharedAppEvents {
  public:
   // The saved board's per-level fields the events carry.
   struct LevelFlags {
@@ -45,25 +45,6 @@ class AppEventTracker {
   // Marks the booster used in this level first.
   static void UseBooster(std::string_view nameBooster);
   static void BuyBooster(std::string_view nameBooster, int32_t quantity);
-
-  static void OpenShop(std::string_view viewFrom) { Services::SharedAppEvents::OpenShop(viewFrom); }
-  static void CloseShop(int32_t duration) { Services::SharedAppEvents::CloseShop(duration); }
-  static void IAP_PurchaseClick(std::string_view package, std::string_view placement) {
-    Services::SharedAppEvents::IAP_PurchaseClick(package, placement);
-  }
-  static void IAP_PurchaseResult(std::string_view package, std::string_view placement, bool result,
-                                 std::string_view error) {
-    Services::SharedAppEvents::IAP_PurchaseResult(package, placement, result, error);
-  }
-  static void Currency(int32_t value, std::string_view placement, std::string_view currencyType) {
-    Services::SharedAppEvents::Currency(value, placement, currencyType);
-  }
-  static void StartLoadScreen() { Services::SharedAppEvents::StartLoadScreen(); }
-  static void EndLoadScreen() { Services::SharedAppEvents::EndLoadScreen(); }
-  static void ClickButton(std::string_view placement, std::string_view nameButton) {
-    Services::SharedAppEvents::ClickButton(placement, nameButton);
-  }
-  static int32_t ToInt(double value) { return Services::SharedAppEvents::ToInt(value); }
 
   // The saved board's mark of a rewarded request, stored at once.
   static void SetViewAds(bool value);
