@@ -59,8 +59,10 @@ const plat::Color kTabNormal{0.80f, 0.86f, 0.94f, 1};
 const plat::Color kTabPressed{1.0f, 0.84f, 0.30f, 1};
 constexpr plat::Vec2 kPage{680, 900};
 // The tabs sit above the bottom strip a banner ad takes (90 pixels, 120 units
-// on the 540 by 960 screen), which would otherwise catch every tap on them.
-constexpr float kTabsY = -470;
+// on the 540 by 960 screen), which would otherwise catch every tap on them;
+// the pages and the play button keep their places above the tabs.
+constexpr float kTabsY = -480;
+constexpr float kPagesY = kTabsY + 520;
 constexpr float kNodeSpacing = 150;
 constexpr int32_t kDecorTabTutorial = 0;
 // A record far past the table shows the nodes up to its level, not all of them.
@@ -197,7 +199,7 @@ void BuildHomeScreen(plat::GameObject& root) {
   root.AddComponent<FirstScene>()->currentLevel = CurrentLevel();
 
   // The pages under the tabs.
-  plat::GameObject& pages = AddRect(root, "Pages", {0, -40}, kPage);
+  plat::GameObject& pages = AddRect(root, "Pages", {0, kPagesY}, kPage);
   auto* group = pages.AddComponent<VeltoGroupTabNGUI>();
   group->AtleastOneTabChoosed = true;
   group->defaultTab = kMapTab;
