@@ -99,8 +99,8 @@ void BM_1000TimeElementsThroughAChainOf8Groups(benchmark::State& state) {
   for (int g = 0; g < 8; ++g) {
     auto* group = root->AddComponent<VeltoEngine::Timer::TimeController>();
     group->nameGroup = "Group" + std::to_string(g);
-    group->_parent = g;  // the group before, the first under the root
-    group->timScale = 1.01f;
+    group->SetParent(g);  // the group before, the first under the root
+    group->SetTimScale(1.01f);
     keeper->addTimerGroup(group);
   }
   std::vector<VeltoEngine::Timer::TimeControllerElement*> elements;

@@ -21,7 +21,10 @@ class TimeController;
 
 class TimeKeeper final : public Core::PersistentSingleton<TimeKeeper> {
  public:
-  std::vector<plat::Ref<TimeController>> timerGroup;
+  ~TimeKeeper() override;
+
+  // The ordered groups, changed only by addTimerGroup and removeTimerGroup.
+  const std::vector<plat::Ref<TimeController>>& timerGroup() const { return groups_; }
 
   // i + 1 for the first group named `name`; 1 when none is (not 0).
   int32_t getTimeLineIndex(std::string_view name) const;
@@ -32,20 +35,27 @@ class TimeKeeper final : public Core::PersistentSingleton<TimeKeeper> {
   std::vector<std::string> getAllTimerName() const;
   void addTimerGroup(TimeController* group);
   void removeTimerGroup(TimeController* group);
+
+ private:
+  std::vector<plat::Ref<TimeController>> groups_;
 };
 
 class TimeController final : public plat::Component {
  public:
-  std::string nameGroup;
-  int32_t _parent = 0;  // group index; 0 is the root
-  float timScale = 1;
+  ~TimeController() override;
 
-  float TimScale() const { return timScale; }
-  void SetTimScale(float value) { timScale = value; }
+  std::string nameGroup;
+
+  float TimScale() const { return timScale_; }
+  void SetTimScale(float value);
+  int32_t Parent() const { return parent_; }  // group index; 0 is the root
+  void SetParent(int32_t group);
 
   // The parent group's scaled time x timScale; the plain frame time x
   // timScale under the root or a parent beyond the list. A parent chain
   // that loops back scales the plain frame time, with one log line.
+  // Every change of a scale, a parent, the keeper's list or a group's life
+  // is seen by the next call.
   float getDeltaTime() const;
   // The engine's plain frame time, unscaled by any group.
   static float deltaTime();
@@ -53,6 +63,14 @@ class TimeController final : public plat::Component {
   static int32_t customParent(int32_t value, std::string_view label = {});
 
  private:
+  // The product of the scales up the chain, walked again only after a
+  // change: elements read their time per frame, often through long chains.
+  float ChainScale(const TimeKeeper& keeper) const;
+
+  int32_t parent_ = 0;
+  float timScale_ = 1;
+  mutable float chain_scale_ = 1;
+  mutable uint64_t chain_revision_ = 0;  // 0: never walked
   mutable bool loop_logged_ = false;
 };
 

@@ -46,9 +46,10 @@ class BaseBox : public plat::Component {
     return active;
   }
 
+  // Linear in the pool and the source: free items are taken in pool order
+  // by one cursor, as items only become used during a repaint.
   void repaint() {
-    std::vector<TItem*> pool = Live();
-    for (TItem* item : pool) {
+    for (TItem* item : Live()) {
       item->Dirty = !item->Using;
       item->Using = false;
     }
@@ -57,6 +58,7 @@ class BaseBox : public plat::Component {
       for (size_t i = source.size(); i-- > 0;)
         if (source[i]) FindExisting(source[i]);
     }
+    size_t free_cursor = 0;
     bool ran_out = false;
     for (size_t i = 0; i < source.size(); ++i) {
       TItem* item = nullptr;
@@ -68,7 +70,7 @@ class BaseBox : public plat::Component {
           Hand(*item);
         }
       }
-      if (!item) item = TakeNew(source[i], static_cast<int32_t>(i));
+      if (!item) item = TakeNew(source[i], static_cast<int32_t>(i), free_cursor);
       if (!item) {
         if (!ran_out) {
           plat::Log::Warning("BaseBox " + gameObject().name() + ": no free item and no attachMent for a new one; " +
@@ -121,17 +123,22 @@ class BaseBox : public plat::Component {
     item.onItemAction = onItemClick;
   }
   TItem* FindExisting(const DataRef& data) {
-    for (TItem* item : Live()) {
-      if (item->Data() != data) continue;
+    for (const plat::Ref<TItem>& ref : items) {
+      TItem* item = ref.Get();
+      if (!item || item->Data() != data) continue;
       item->Using = true;
       if (item->Dirty) showNewItem(*item);
       return item;
     }
     return nullptr;
   }
-  TItem* TakeNew(const DataRef& data, int32_t index) {
-    for (TItem* item : Live()) {
-      if (item->Using) continue;
+  // The first free item from `cursor` on, else a new one; by index, as a new
+  // item joins the pool meanwhile.
+  TItem* TakeNew(const DataRef& data, int32_t index, size_t& cursor) {
+    for (; cursor < items.size(); ++cursor) {
+      TItem* item = items[cursor].Get();
+      if (!item || item->Using) continue;
+      ++cursor;
       Bind(*item, data, index);
       return item;
     }
@@ -143,6 +150,7 @@ class BaseBox : public plat::Component {
       return nullptr;
     }
     items.emplace_back(item);
+    cursor = items.size();
     Bind(*item, data, index);
     return item;
   }

@@ -8,7 +8,15 @@
 #include <vector>
 
 // Read by the sanitizer runtime at start; the path is set by the build.
-extern "C" const char* __lsan_default_options() { return "suppressions=" TAZZLE_LEAK_SUPPRESSIONS; }
+// The runtime's tracking of dynamic thread-local blocks is off: it guesses a
+// block's extent from a header older C libraries put before it, and where
+// this one has none (the GL driver's blocks, on the heap) the guess can be a
+// range of unmapped memory that the leak report's scan then faults on. The
+// blocks are heap blocks the threads' block tables point to, so what they
+// point to still counts as reachable.
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" TAZZLE_LEAK_SUPPRESSIONS ":intercept_tls_get_addr=0";
+}
 #endif
 
 namespace plat::desktop {

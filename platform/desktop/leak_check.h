@@ -5,6 +5,8 @@
 // them. In an AddressSanitizer build every library loaded once a window is
 // open stays mapped, and leaks from the libraries named in
 // leak_suppressions.txt are not reported; the game's own leaks still are.
+// The runtime's tracking of dynamic thread-local blocks is off (see
+// leak_check.cpp): its guess at a block's extent made the scan fault.
 // Other builds do nothing here.
 namespace plat::desktop {
 

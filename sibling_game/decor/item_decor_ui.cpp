@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "meta/player_record/player_data_variable.h"
 #include "platform/events/event_bus.h"
@@ -22,13 +23,21 @@ void SetActive(const plat::Ref<plat::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+// Named "<prefix><id>"; a cell shown again for its item keeps its name
+// without building it anew.
+void NameFor(plat::GameObject& object, std::string_view prefix, const std::string& id) {
+  const std::string& name = object.name();
+  if (name.size() == prefix.size() + id.size() && name.starts_with(prefix) && name.ends_with(id)) return;
+  object.SetName(std::string(prefix) + id);
+}
+
 }  // namespace
 
 void ItemDecorUI::setData(DataRef data) {
   BaseItem::setData(std::move(data));
   // Scripts and tests tap cells by their item's id.
-  if (Data() && btnBuy) btnBuy->gameObject().SetName("DecorBuy_" + Data()->id);
-  if (Data() && btnSelect) btnSelect->gameObject().SetName("DecorItem_" + Data()->id);
+  if (Data() && btnBuy) NameFor(btnBuy->gameObject(), "DecorBuy_", Data()->id);
+  if (Data() && btnSelect) NameFor(btnSelect->gameObject(), "DecorItem_", Data()->id);
   UpdateView();
 }
 

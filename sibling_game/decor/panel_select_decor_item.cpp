@@ -11,6 +11,9 @@ void PanelSelectDecorItem::ShowEditButton(bool show) {
 }
 
 void PanelSelectDecorItem::OnEnable() {
+  // Found once per enable: a search through every cell at each selection
+  // would cost more than the repaint.
+  scroll_ = containerSelect ? containerSelect->GetComponentInChildren<plat::ScrollRect>(true) : nullptr;
   if (editMode) editMode->SetValue(false);
   if (containerSelect) containerSelect->Close(true);
   if (editMode) edit_changed_ = editMode->AddListener([this](const bool& on) { ChangeEditMode(on); });
@@ -45,8 +48,7 @@ void PanelSelectDecorItem::SelectItem() {
     if (tutorialLayer) tutorialLayer->Close();
     if (containerSelect) {
       containerSelect->Show();
-      if (auto* scroll = containerSelect->GetComponentInChildren<plat::ScrollRect>(true))
-        scroll->SetNormalizedPosition({0, 0});
+      if (plat::ScrollRect* scroll = scroll_.Get()) scroll->SetNormalizedPosition({0, 0});
     }
   }
   if (tutorialLayer && !DecorSelection::slotSelecting.Value() && editMode && editMode->Value()) tutorialLayer->Show();

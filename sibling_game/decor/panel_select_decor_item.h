@@ -10,6 +10,10 @@
 #include "platform/events/signal.h"
 #include "sibling_game/decor/item_decor_ui.h"
 
+namespace plat {
+class ScrollRect;
+}
+
 namespace Qorv::Tazzle {
 
 class PanelSelectDecorItem final : public VeltoEngine::UI::BaseBox<ItemDecorUI, ItemDecor> {
@@ -32,6 +36,7 @@ class PanelSelectDecorItem final : public VeltoEngine::UI::BaseBox<ItemDecorUI, 
 
  private:
   void ShowEditButton(bool show);
+  plat::Ref<plat::ScrollRect> scroll_;  // the list's scroll view, when it has one
   plat::Subscription edit_changed_;
   plat::Subscription slot_changed_;
   plat::Subscription stop_select_;

@@ -51,7 +51,7 @@ void AddTrayObjects(VeltoEngine::Core::BootstrapObjects& objects) {
     auto* keeper = object.AddComponent<VeltoEngine::Timer::TimeKeeper>();
     auto* global = object.AddComponent<VeltoEngine::Timer::TimeController>();
     global->nameGroup = kGlobalTimeGroup;
-    global->_parent = 0;
+    global->SetParent(0);
     keeper->addTimerGroup(global);
   });
   objects.Add(kTrayCanvasObject, [](plat::GameObject& object) { BuildTrayGlobalCanvas(object); });

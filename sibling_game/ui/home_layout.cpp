@@ -131,15 +131,6 @@ ItemLevelButton& AddNode(plat::GameObject& content, int32_t level, int32_t first
   return *item;
 }
 
-// Draws the node, then plays its level mode's style.
-void SetLevelOf(ItemLevelButton& node, int32_t level) {
-  node.SetLevel(level);
-  const auto table = LevelContainer::Instance();
-  const LevelData* data = table ? table->LevelFor(level) : nullptr;
-  if (auto* styles = node.GetComponent<VeltoEngine::Timer::VariantStyleObject>())
-    styles->ExecuteStyle(data && data->isHardLevel ? kHardStyle : kNormalStyle);
-}
-
 // The map holds the table's levels and at least the current one.
 void BuildLevelMap(plat::GameObject& page) {
   const auto current = CurrentLevel();
@@ -150,7 +141,7 @@ void BuildLevelMap(plat::GameObject& page) {
   plat::GameObject& viewport = AddRect(page, "MapViewport", {0, 0}, kPage);
   viewport.AddComponent<plat::RectMask2D>();
   plat::GameObject& content = AddRect(viewport, "MapContent", {0, 0}, {kPage.x, kPage.y});
-  for (int32_t level = first; level <= last; ++level) SetLevelOf(AddNode(content, level, first, current), level);
+  for (int32_t level = first; level <= last; ++level) DrawLevelNode(AddNode(content, level, first, current), level);
   // Scrolled so the current node sits in the middle of the view.
   content.GetComponent<plat::RectTransform>()->SetAnchoredPosition({0, -static_cast<float>(std::max(current->Value(), first) - first) * kNodeSpacing});
 }
@@ -186,6 +177,14 @@ EnergyPopup& BuildEnergyPopup(plat::GameObject& root) {
 }
 
 }  // namespace
+
+void DrawLevelNode(ItemLevelButton& node, int32_t level) {
+  node.SetLevel(level);
+  const auto table = LevelContainer::Instance();
+  const LevelData* data = table ? table->LevelFor(level) : nullptr;
+  if (auto* styles = node.GetComponent<VeltoEngine::Timer::VariantStyleObject>())
+    styles->ExecuteStyle(data && data->isHardLevel ? kHardStyle : kNormalStyle);
+}
 
 void PlayCurrentLevel() {
   if (PanelContinue::OfferIfProgress()) return;

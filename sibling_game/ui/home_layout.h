@@ -13,11 +13,15 @@ class GameObject;
 
 namespace Qorv::Loftra {
 
+class ItemLevelButton;
+
 inline constexpr int32_t kShopTab = 0;
 inline constexpr int32_t kMapTab = 1;
 inline constexpr int32_t kDecorTab = 2;
 
 void BuildHomeScreen(plat::GameObject& root);
+// Draws a node of the level map for `level`, then plays its level mode's style.
+void DrawLevelNode(ItemLevelButton& node, int32_t level);
 // Plays the current level: the level scene alone.
 void PlayCurrentLevel();
 

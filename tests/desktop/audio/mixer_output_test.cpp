@@ -178,7 +178,6 @@ TEST_F(MixerOutputTest, TheWindowLoopBringsTheSoundInLineAfterEveryStep) {
   options.sound = true;
   options.audio = DiskAudio::Options();
   ASSERT_TRUE(app->Open(options));
-  disk.StartClock();
   ASSERT_TRUE(app->audio().audible());
   AudioSource& music = Source("tone", /*loop=*/true);
   music.Play();

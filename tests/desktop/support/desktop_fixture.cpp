@@ -1,5 +1,7 @@
 #include "desktop/support/desktop_fixture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,15 @@ void DesktopFixture::SetUp() {
   options.fixedStep = true;
   ASSERT_TRUE(app->Open(options)) << "no window with an OpenGL 3.3 core context";
   app->SetCaptureEveryFrame(true);
+  // The window tests share one display, whose pointer would rest over their
+  // windows: each window opening or closing over it would then move the
+  // pointer of the test below. It waits in a corner no test window covers,
+  // and what it did on the way there is dropped.
+  if (!options.offscreen) {
+    SDL_WarpMouseGlobal(0, 0);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+  }
 }
 
 void DesktopFixture::TearDown() {

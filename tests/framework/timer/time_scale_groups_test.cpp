@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ class TimeScaleGroups : public ::testing::Test {
     for (const Group& g : groups) {
       auto* group = world.CreateGameObject(g.name)->AddComponent<TimeController>();
       group->nameGroup = g.name;
-      group->_parent = g.parent;
-      group->timScale = g.scale;
+      group->SetParent(g.parent);
+      group->SetTimScale(g.scale);
       keeper->addTimerGroup(group);
     }
     world.Step(0.1);
@@ -61,7 +62,7 @@ TEST_F(TimeScaleGroups, NamesAndIndicesResolveAsListed) {
   EXPECT_EQ(keeper.getAllTimerName(), (std::vector<std::string>{"Root", "Global", "Fx"}));
   TimeController* fx = keeper.getTimer("Fx");
   keeper.addTimerGroup(fx);
-  EXPECT_EQ(keeper.timerGroup.size(), 2u) << "listed once";
+  EXPECT_EQ(keeper.timerGroup().size(), 2u) << "listed once";
   EXPECT_EQ(TimeController::customParent(1), 1);
   EXPECT_EQ(TimeController::customParent(7), 2);
   keeper.removeTimerGroup(fx);
@@ -88,8 +89,8 @@ TEST(TimeScaleGroupTable, GroupsScaleTheirParentsTime) {
     for (const Group& g : c.groups) {
       auto* group = fresh.CreateGameObject(g.name)->AddComponent<TimeController>();
       group->nameGroup = g.name;
-      group->_parent = g.parent;
-      group->timScale = g.scale;
+      group->SetParent(g.parent);
+      group->SetTimScale(g.scale);
       keeper->addTimerGroup(group);
     }
     fresh.Step(0.1);
@@ -104,6 +105,41 @@ TEST_F(TimeScaleGroups, AParentLoopScalesThePlainFrameTimeAndLogsOnce) {
   EXPECT_NEAR(keeper.getTimer("Ping")->getDeltaTime(), 0.05f, 1e-6f);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].text.find("\"Ping\""), std::string::npos);
+}
+
+TEST_F(TimeScaleGroups, EveryChangeUpTheChainIsSeenByTheNextRead) {
+  TimeKeeper& keeper = Keeper({{"A", 0, 2}, {"B", 1, 2}, {"C", 2, 2}});
+  TimeController* a = keeper.getTimer("A");
+  TimeController* b = keeper.getTimer("B");
+  TimeController* c = keeper.getTimer("C");
+  EXPECT_NEAR(c->getDeltaTime(), 0.8f, 1e-6f);
+  TimeController* removed = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    float expected;
+  };
+  const Step steps[] = {
+      {"the top group's scale", [&] { a->SetTimScale(0.5f); }, 0.2f},
+      {"a longer frame", [&] { world.Step(0.2); }, 0.4f},
+      {"a parent moved to the root", [&] { b->SetParent(0); }, 0.8f},
+      {"and back", [&] { b->SetParent(1); }, 0.4f},
+      {"the top group destroyed", [&] { world.DestroyImmediate(a); }, 0.8f},
+      {"a group added and taken as parent",
+       [&] {
+         auto* d = world.CreateGameObject("D")->AddComponent<TimeController>();
+         d->SetTimScale(3);
+         keeper.addTimerGroup(d);
+         c->SetParent(4);
+         removed = d;
+       },
+       1.2f},
+      {"that parent taken off the list", [&] { keeper.removeTimerGroup(removed); }, 0.4f},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_NEAR(c->getDeltaTime(), step.expected, 1e-6f) << step.name;
+  }
 }
 
 TEST_F(TimeScaleGroups, AnElementRunsOnItsTopmostParentsClock) {
