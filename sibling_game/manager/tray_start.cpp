@@ -18,6 +18,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/save_store.h"
 #include "platform/world/world.h"
+#include "services/rating/rated_flag.h"
 #include "sibling_game/level_data/game_config.h"
 #include "sibling_game/manager/game_manager.h"
 #include "sibling_game/manager/tray_report.h"
@@ -72,7 +73,8 @@ void AddTraySaveKeys(VeltoEngine::Core::SaveReport& report) {
   report.Add(kTableSaveKey, [] {
     return plat::SaveStore::LoadJson(kTableSaveKey, kTableSaveFile).value_or(plat::Json());
   });
-  for (const char* key : {Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
+  for (const char* key :
+       {Tazzle::RatedFlag::kKey, Tazzle::kAttributionSandboxPreference, kTutorialPreference, kPaidMatchKey})
     report.AddIntPreference(key);
   report.AddIntPreference(kEnableLogPreference);
   report.AddIntPreference(kFirstTutorialPreference);

@@ -59,6 +59,11 @@ constexpr const char* kHardStyle = "hard";
 const plat::Color kTabNormal{0.80f, 0.86f, 0.94f, 1};
 const plat::Color kTabPressed{1.0f, 0.84f, 0.30f, 1};
 constexpr plat::Vec2 kPage{680, 900};
+// The tabs sit above the bottom strip a banner ad takes (90 pixels, 120 units
+// on the 540 by 960 screen), which would otherwise catch every tap on them;
+// the pages and the play button keep their places above the tabs.
+constexpr float kTabsY = -480;
+constexpr float kPagesY = kTabsY + 520;
 constexpr float kNodeSpacing = 150;
 constexpr int32_t kDecorTabTutorial = 0;
 // A record far past the table shows the nodes up to its level, not all of them.
@@ -199,7 +204,7 @@ void BuildHomeScreen(plat::GameObject& root) {
   root.AddComponent<FirstScene>()->currentLevel = CurrentLevel();
 
   // The pages under the tabs.
-  plat::GameObject& pages = AddRect(root, "Pages", {0, -40}, kPage);
+  plat::GameObject& pages = AddRect(root, "Pages", {0, kPagesY}, kPage);
   auto* group = pages.AddComponent<VeltoGroupTabNGUI>();
   group->AtleastOneTabChoosed = true;
   group->defaultTab = kMapTab;
@@ -208,7 +213,7 @@ void BuildHomeScreen(plat::GameObject& root) {
   const char* titles[] = {"Shop", "Levels", "Decor"};
   for (int32_t t = 0; t < 3; ++t) {
     // The decor tab moves the tutorial on from its first hint.
-    plat::Button& button = AddButton(root, names[t], {static_cast<float>(t - 1) * 220.0f, -560}, {200, 80}, titles[t],
+    plat::Button& button = AddButton(root, names[t], {static_cast<float>(t - 1) * 220.0f, kTabsY}, {200, 80}, titles[t],
                                      t == kDecorTab ? std::function<void()>([] { GameManager::NextTutorial(kDecorTabTutorial); })
                                                     : std::function<void()>());
     auto* skin = button.GetComponent<plat::Image>();
@@ -236,14 +241,14 @@ void BuildHomeScreen(plat::GameObject& root) {
   group->onChooseIndex.AddListener(background, [backdrop](int32_t tab) {
     if (plat::GameObject* o = backdrop.Get()) o->SetActive(tab != kDecorTab);
   });
-  plat::GameObject& tabHint = AddRect(root, "DecorTabHint", {300, -490}, {200, 50});
+  plat::GameObject& tabHint = AddRect(root, "DecorTabHint", {300, kTabsY + 70}, {200, 50});
   AddImage(tabHint, "Back", {0, 0}, {200, 50}, {1, 0.95f, 0.55f, 0.95f});
   AddLabel(tabHint, "Text", {0, 0}, {200, 50}, "Decorate!", 26).SetColor(kInk);
   auto* tabTutorial = root.AddComponent<TutorialObject>();
   tabTutorial->indexTutorial = kDecorTabTutorial;
   tabTutorial->objectTutorial = &tabHint;
 
-  AddButton(root, "TrayPlay", {0, -460}, {300, 100}, Tr("Play"), PlayCurrentLevel);
+  AddButton(root, "TrayPlay", {0, kTabsY + 100}, {300, 100}, Tr("Play"), PlayCurrentLevel);
 
   // The top bar.
   EnergyPopup& popup = BuildEnergyPopup(root);

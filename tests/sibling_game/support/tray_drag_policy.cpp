@@ -57,20 +57,35 @@ struct Board {
     const json& item = (*cell)["tileItem"];
     return item.is_object() && item["kind"] == "grass" && wanted.contains(item["type"].get<int>());
   }
-  // A neighbour of `c` (a wanted grass's cell, when `onGrass`) holds a pack sharing one of `types`.
-  bool NextToShared(Cell c, const std::set<int>& types, bool onGrass = false) const {
+  // A neighbour of `c` holds a pack sharing one of `types`.
+  bool NextToShared(Cell c, const std::set<int>& types) const {
     for (const auto& [dc, dr] : kAround) {
-      const Cell n{c.first + dc, c.second + dr};
-      const json* cell = At(n);
-      if (!cell || (onGrass && !WantedGrass(n))) continue;
-      if (Shares(Types((*cell)["pack"]), types)) return true;
+      const json* cell = At({c.first + dc, c.second + dr});
+      if (cell && Shares(Types((*cell)["pack"]), types)) return true;
     }
     return false;
   }
-  // How much a pack of `types` on `c` is worth to the policy.
+  // The packs on wanted grass next to `c`.
+  std::vector<std::set<int>> GrassPacksAround(Cell c) const {
+    std::vector<std::set<int>> packs;
+    for (const auto& [dc, dr] : kAround) {
+      const Cell n{c.first + dc, c.second + dr};
+      const json* cell = At(n);
+      if (!cell || !WantedGrass(n)) continue;
+      std::set<int> pack = Types((*cell)["pack"]);
+      if (!pack.empty()) packs.push_back(std::move(pack));
+    }
+    return packs;
+  }
+  // How much a pack of `types` on `c` is worth to the policy. Next to a
+  // grass's pack, a pack of only its types feeds it; one with another type
+  // would keep that item there and take a side the grass's pack is fed from.
   int Score(Cell c, const std::set<int>& types) const {
     if (WantedGrass(c)) return 3;
-    if (NextToShared(c, types, true)) return 2;
+    const std::vector<std::set<int>> grassPacks = GrassPacksAround(c);
+    for (const std::set<int>& grass : grassPacks)
+      if (!std::ranges::all_of(types, [&](int t) { return grass.contains(t); })) return -1;
+    if (!grassPacks.empty()) return 2;
     return NextToShared(c, types) ? 1 : 0;
   }
 };
@@ -95,7 +110,7 @@ std::optional<std::string> NextDrag(const json& dump, bool seekNeighbours) {
     const std::set<int> far = Types(packs[0]["items"]);
     const std::set<int> near = pair ? Types(packs[1]["items"]) : std::set<int>{};
     std::optional<Cell> pick;
-    int best = -1;
+    int best = -2;
     for (const Cell& c : order) {
       const Cell below{c.first, c.second + 1};
       if (!board.Empty(c) || (pair && !board.Empty(below))) continue;
@@ -109,7 +124,8 @@ std::optional<std::string> NextDrag(const json& dump, bool seekNeighbours) {
         }
         continue;
       }
-      const int score = std::max(board.Score(c, far), pair ? board.Score(below, near) : 0);
+      const int farScore = board.Score(c, far), nearScore = pair ? board.Score(below, near) : 0;
+      const int score = std::min(farScore, nearScore) < 0 ? -1 : std::max(farScore, nearScore);
       if (score > best) {
         best = score;
         pick = c;
