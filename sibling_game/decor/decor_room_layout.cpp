@@ -206,7 +206,8 @@ void BuildDecorRoom(plat::GameObject& page, VeltoGroupTabNGUI& tabs) {
   auto* editTutorial = ui.AddComponent<Loftra::TutorialObject>();
   editTutorial->indexTutorial = kDecorEditTutorial;
   editTutorial->objectTutorial = &editHint;
-  UI::AddButton(ui, "DecorExitEdit", {220, 380}, {200, 80}, "Done", [] {});
+  // Top left: the settings gear holds the top right corner.
+  UI::AddButton(ui, "DecorExitEdit", {-220, 380}, {200, 80}, "Done", [] {});
   plat::GameObject& hint = UI::AddRect(ui, "DecorHint", {0, 300}, {640, 70});
   UI::AddLabel(hint, "Text", {}, {640, 70}, "Tap a piece of furniture", 32);
   auto* hintElement = hint.AddComponent<UI::UIElement>();
