@@ -144,7 +144,8 @@ class ScoreTargetPlacer final : public plat::Component {
 void BuildTopBar(plat::World& world, LevelManager& board, const HUDManager& hud, int32_t money) {
   plat::GameObject& canvas = Object(world, "TopBar", nullptr);
   canvas.SetLayer(kUiLayer);
-  canvas.AddComponent<plat::Canvas>();
+  // Under the HUD's canvas, so the result panels' dim covers the counter.
+  canvas.AddComponent<plat::Canvas>()->SetSortingOrder(-1);
   auto* bar = canvas.AddComponent<TrayTopBar>();
   auto* icon = Widget<plat::Image>(world, "CoinIcon", canvas.transform());
   icon->SetColor({0.98f, 0.78f, 0.18f, 1});

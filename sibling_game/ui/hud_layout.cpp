@@ -180,12 +180,12 @@ HUDManager& BuildHud(plat::World& world) {
   hud->winText = &AddBanner(canvas, "WinText", {440, 110}, Tr("You win!"));
   hud->adsBreak = &AddBanner(canvas, "AdsBreak", {480, 110}, Tr("Ad break"));
   hud->swapBooster = &AddBanner(canvas, "SwapOverlay", {480, 90}, Tr("Pick two trays to swap"));
-  BuildPopups(canvas, *hud);
-
   // The settings panel over the level, whose retry and home are the HUD's;
-  // its own rules make them interactable.
+  // its own rules make them interactable. Built before the popups, whose dim
+  // covers the gear.
   const Tazzle::HudSettings settings = Tazzle::AddHudSettings(canvas, canvas, {}, {70, 50}, "=");
   Top(settings.gear.gameObject(), -220, -35);
+  BuildPopups(canvas, *hud);
   return *hud;
 }
 
