@@ -4,16 +4,11 @@
 // and runs killed in the middle of a buying spree leave whole records.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +20,7 @@
 namespace {
 
 using tazzle::testing::GameRun;
+using tazzle::testing::KillRunAfter;
 using tazzle::testing::RunGame;
 
 const std::string kDecorScript = TAZZLE_SOURCE_DIR "/data/inputs/decor-room.txt";
@@ -118,25 +114,13 @@ TEST(DecorRun, KillsDuringPurchasesNeverLeaveHalfARecord) {
   StoreRecord(10, kStars);
   std::map<std::string, int> prices;
   const std::string script = SpreeScript(folder.Path(), prices).string();
-  const std::string dir = folder.Path().string();
   unsigned seed = 11;
   size_t owned = 0;
   for (int round = 0; round < 4; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::freopen("/dev/null", "w", stdout);
-      ::freopen("/dev/null", "w", stderr);
-      ::execl(TAZZLE_EXECUTABLE, TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str(), "--scene", "Menu",
-              "--input", script.c_str(), "--frames", "100000000", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
     seed = seed * 1103515245U + 12345U;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400 + (seed >> 8) % 1200));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+    ASSERT_TRUE(KillRunAfter(folder.Path(), {"--scene", "Menu", "--input", script, "--frames", "100000000"},
+                             static_cast<int>(400 + (seed >> 8) % 1200)))
+        << round;
 
     const GameRun next = RunGame(folder.Path(), "--scene Menu --frames 5 --dump-save");
     ASSERT_FALSE(next.document.is_discarded()) << next.log;

@@ -27,6 +27,7 @@
 namespace {
 
 using TrayRun = tazzle::testing::GameRun;
+using tazzle::testing::KillRunAfter;
 
 TrayRun RunTray(const std::filesystem::path& dataDir, const std::string& arguments) {
   return tazzle::testing::RunGame(dataDir, "--scene SampleScene --level 2 --frames 120 --dump-board " + arguments);
@@ -94,24 +95,12 @@ namespace {
 // resumes the board or starts the level fresh.
 TEST(TrayResume, KillsAtRandomMomentsNeverLeaveAHalfWrittenStore) {
   plat::TemporaryDataFolder folder;
-  const std::string dir = folder.Path().string();
   unsigned seed = 7;
   for (int round = 0; round < 4; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::freopen("/dev/null", "w", stdout);
-      ::freopen("/dev/null", "w", stderr);
-      ::execl(TAZZLE_EXECUTABLE, TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str(), "--scene", "SampleScene",
-              "--level", "2", "--frames", "100000000", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
     seed = seed * 1103515245U + 12345U;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300 + (seed >> 8) % 900));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << round;
+    ASSERT_TRUE(KillRunAfter(folder.Path(), {"--scene", "SampleScene", "--level", "2", "--frames", "100000000"},
+                             static_cast<int>(300 + (seed >> 8) % 900)))
+        << round;
 
     const TrayRun next = RunTray(folder.Path(), "--seed 3 --dump-save");
     ASSERT_FALSE(next.document.is_discarded()) << next.log;

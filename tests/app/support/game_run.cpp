@@ -1,10 +1,15 @@
 #include "app/support/game_run.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace tazzle::testing {
@@ -23,6 +28,27 @@ GameRun RunGame(const std::filesystem::path& dataDir, const std::string& argumen
   std::stringstream text;
   text << log.rdbuf();
   return {nlohmann::json::parse(out, nullptr, false), text.str()};
+}
+
+bool KillRunAfter(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments, int milliseconds) {
+  // The argument list is built before the fork: the child only execs.
+  const std::string dir = dataDir.string();
+  std::vector<const char*> argv{TAZZLE_EXECUTABLE, "--headless", "--data-dir", dir.c_str()};
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::freopen("/dev/null", "w", stdout);
+    ::freopen("/dev/null", "w", stderr);
+    ::execv(TAZZLE_EXECUTABLE, const_cast<char* const*>(argv.data()));
+    ::_exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
 }
 
 std::vector<nlohmann::json> AnalyticsEvents(const std::filesystem::path& dataDir, const std::string& name) {
