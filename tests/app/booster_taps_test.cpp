@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
@@ -25,16 +26,10 @@ nlohmann::json RunLevel(const std::string& script) {
   plat::TemporaryDataFolder folder;
   const std::filesystem::path input = folder.Path() / "input.txt";
   std::ofstream(input) << script;
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + folder.Path().string() +
-                              "' --scene Mugvale --level " + kLevel + " --seed 3 --frames " +
-                              std::to_string(kFrames) + " --input '" + input.string() + "' --dump-board 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return nlohmann::json::parse(out, nullptr, false);
+  return tazzle::testing::RunGame(folder.Path(), "--scene Mugvale --level " + std::string(kLevel) + " --seed 3 --frames " +
+                                                     std::to_string(kFrames) + " --input '" + input.string() +
+                                                     "' --dump-board")
+      .document;
 }
 
 

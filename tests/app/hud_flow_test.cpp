@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
@@ -20,16 +21,9 @@ namespace {
 nlohmann::json RunGame(const std::filesystem::path& dataDir, const std::string& script, const std::string& arguments) {
   const std::filesystem::path input = dataDir / "input.txt";
   std::ofstream(input) << script;
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
-                              "' --input '" + input.string() + "' --dump-shell --dump-board --dump-save " +
-                              arguments + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return nlohmann::json::parse(out, nullptr, false);
+  return tazzle::testing::RunGame(dataDir, "--input '" + input.string() + "' --dump-shell --dump-board --dump-save " +
+                                               arguments)
+      .document;
 }
 
 std::string Shipped(const char* script) {

@@ -10,22 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "platform/storage/temporary_data_folder.h"
 
 namespace {
 
 nlohmann::json RunScript(const std::filesystem::path& dataDir, int level, const std::string& script) {
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
-                              "' --scene SampleScene --level " + std::to_string(level) +
-                              " --seed 1 --dump-board --dump-save --input " TAZZLE_SOURCE_DIR "/data/inputs/" + script +
-                              " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return nlohmann::json::parse(out, nullptr, false);
+  return tazzle::testing::RunGame(dataDir, "--scene SampleScene --level " + std::to_string(level) +
+                                               " --seed 1 --dump-board --dump-save --input " TAZZLE_SOURCE_DIR
+                                               "/data/inputs/" + script)
+      .document;
 }
 
 int Count(const nlohmann::json& dump, const std::string& name) {

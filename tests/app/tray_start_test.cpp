@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/support/game_run.h"
 #include "meta/player_record/player_data.h"
 #include "meta/shell/player_record_store.h"
 #include "platform/storage/temporary_data_folder.h"
@@ -19,15 +20,7 @@
 namespace {
 
 nlohmann::json RunTray(const std::filesystem::path& dataDir, const std::string& arguments) {
-  const std::string command = std::string(TAZZLE_EXECUTABLE) + " --headless --data-dir '" + dataDir.string() +
-                              "' --dump-shell --dump-save " + arguments + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return nlohmann::json::parse(out, nullptr, false);
+  return tazzle::testing::RunGame(dataDir, "--dump-shell --dump-save " + arguments).document;
 }
 
 TEST(TrayStart, TheMenusPlayButtonOpensTheLevelWithItsHud) {
